@@ -1,0 +1,15 @@
+#include "datevalue.h"
+
+#include <cmath>
+
+TDateTime EncodeDate(int y, int m, int d)
+{
+    if (!IsValidDate(y, m, d))
+        throw EConvertError("Invalid argument to date encode");
+    return DaysFromCivil(y, m, d) + UnixEpochDateValue;
+}
+
+TYmd DecodeDate(TDateTime v) noexcept
+{
+    return CivilFromDays(static_cast<int>(std::floor(v)) - UnixEpochDateValue);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <stdexcept>
+
+// A date value: the number of days since 30 December 1899 (day 0) in the proleptic
+// Gregorian calendar. Only whole days occur in this program; earlier days are negative.
+using TDateTime = double;
+
+// Raised when a (year, month, day) triple has no date value.
+class EConvertError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TYmd
+{
+    int year;
+    int month;
+    int day;
+    friend bool operator==(const TYmd &, const TYmd &) = default;
+};
+
+// True when y is a leap year in the proleptic Gregorian calendar.
+constexpr bool IsLeapYear(int y) noexcept
+{
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+// The number of days in month m (1..12) of Gregorian year y.
+constexpr int DaysInMonth(int y, int m) noexcept
+{
+    return m == 2 ? 28 + IsLeapYear(y) : 30 + (m + m / 8) % 2;
+}
+
+// True when y-m-d can be encoded: years 1..9999, a real month, a day the month has.
+constexpr bool IsValidDate(int y, int m, int d) noexcept
+{
+    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
+}
+
+// Days from 1 January 1970 to y-m-d in the proleptic Gregorian calendar.
+constexpr int DaysFromCivil(int y, int m, int d) noexcept
+{
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153u * static_cast<unsigned>(m > 2 ? m - 3 : m + 9) + 2) / 5
+                         + static_cast<unsigned>(d) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int>(doe) - 719468;
+}
+
+// The proleptic Gregorian y-m-d that lies z days after 1 January 1970.
+constexpr TYmd CivilFromDays(int z) noexcept
+{
+    z += 719468;
+    const int era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<int>(yoe) + era * 400 + (m <= 2), static_cast<int>(m), static_cast<int>(d)};
+}
+
+// 1 January 1970 as a date value.
+inline constexpr int UnixEpochDateValue = 25569;
+
+// The date value of y-m-d; throws EConvertError when the triple is not a valid date.
+TDateTime EncodeDate(int y, int m, int d);
+
+// The year, month and day of date value v (its whole days; v may be negative).
+TYmd DecodeDate(TDateTime v) noexcept;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pasen.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+// The integer a text stands for, or nothing when it is not one. Accepted: leading spaces,
+// an optional sign, then decimal digits within the 32-bit range, or "$", "x", "X", "0x" or
+// "0X" and at most eight significant hex digits read as a two's-complement pattern (the
+// sign negates that). Nothing may follow the last digit.
+std::optional<std::int32_t> StrToInt32(QStringView text) noexcept;
+
+inline constexpr std::int32_t EerstePaasjaar = 0;
+inline constexpr std::int32_t LaatstePaasjaar = 4000;
+
+inline const QString MeldingGeenJaartal = QStringLiteral("De invoer moet een jaartal zijn!");
+inline const QString MeldingBuitenBereik = QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!");
+inline const QString MeldingGeenKalender = QStringLiteral("Kies een kalender!");
+
+// What the user asks to reckon.
+struct TPaasvraag
+{
+    std::int32_t jaar;
+    Kalender kalender;
+    friend bool operator==(const TPaasvraag &, const TPaasvraag &) = default;
+};
+
+// The request the input makes, or the message for its first problem: the year text is
+// checked before its range, and both before the calendar choice.
+std::variant<TPaasvraag, QString> LeesInvoer(QStringView jaartekst, bool gregoriaans, bool juliaans);

@@ -1,0 +1,41 @@
+#include "pasen.h"
+
+constinit TDateTime PaasDatum = 0;
+constinit Kalender PaasKalender = Kalender::Gregoriaans;
+
+QString PaasZin(std::int32_t jaar, TPaasdag paasdag)
+{
+    return QStringLiteral("Paaszondag in het jaar %1 is de %2%3")
+        .arg(QString::number(jaar), QString::number(paasdag.dag),
+             paasdag.maand == 3 ? QStringLiteral("de Maart.") : QStringLiteral("de April."));
+}
+
+namespace {
+
+void Bewaar(Kalender kalender, std::int32_t year, TPaasdag paasdag, QString &text)
+{
+    text = PaasZin(year, paasdag);
+    // Year 0 has no date value: the encoding throws and the last Easter Sunday stays.
+    PaasDatum = EncodeDate(year, paasdag.maand, paasdag.dag);
+    PaasKalender = kalender;
+}
+
+} // namespace
+
+void PasenJuliaans(std::int32_t year, QString &text)
+{
+    Bewaar(Kalender::Juliaans, year, PaasdagJuliaans(year), text);
+}
+
+void PasenGregoriaans(std::int32_t year, QString &text)
+{
+    Bewaar(Kalender::Gregoriaans, year, PaasdagGregoriaans(year), text);
+}
+
+void Pasen(Kalender kalender, std::int32_t year, QString &text)
+{
+    if (kalender == Kalender::Gregoriaans)
+        PasenGregoriaans(year, text);
+    else
+        PasenJuliaans(year, text);
+}

@@ -1,0 +1,112 @@
+#include "computus.h"
+#include "feestdagen.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+std::vector<std::string> Lines(const QStringList &list)
+{
+    std::vector<std::string> out;
+    for (const QString &s : list)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+std::vector<std::string> Listing(const std::string &ash, const std::string &ascension,
+                                 const std::string &whitMonday, const std::string &corpusChristi)
+{
+    return {"-----------------------", "Aswoensdag: " + ash, "Hemelvaartsdag: " + ascension,
+            "Pinkstermaandag: " + whitMonday, "Sacrementsdag: " + corpusChristi};
+}
+
+TDateTime Easter(Kalender kalender, int year)
+{
+    QString text;
+    Pasen(kalender, year, text);
+    return PaasDatum;
+}
+
+TEST(ShortDateFormat, FallsBackToMonthDayYearWithoutAUserLocale)
+{
+    EXPECT_EQ(TShortDateFormat(QLocale::c()).pattern().toStdString(), "M/d/yy");
+    EXPECT_EQ(TShortDateFormat(QLocale(QStringLiteral("C"))).pattern().toStdString(), "M/d/yy");
+    EXPECT_EQ(TShortDateFormat(QLocale(QLocale::German, QLocale::Germany)).pattern().toStdString(),
+              "dd.MM.yy");
+}
+
+struct ListingCase
+{
+    const char *name;
+    Kalender kalender;
+    int year; // 0: before any computation, from date value 0
+    std::vector<std::string> expected;
+};
+
+TEST(Feestdagen, ListingInTheFallbackFormat)
+{
+    const TShortDateFormat format(QLocale::c());
+    const ListingCase cases[] = {
+        {"before any computation", Kalender::Gregoriaans, 0,
+         Listing("11/14/99", "2/7/00", "2/18/00", "2/28/00")},
+        {"2024 Gregorian", Kalender::Gregoriaans, 2024, Listing("2/14/24", "5/9/24", "5/20/24", "5/30/24")},
+        {"2025 Gregorian", Kalender::Gregoriaans, 2025, Listing("3/5/25", "5/29/25", "6/9/25", "6/19/25")},
+        // Counted in the Julian calendar, whose 1900 is a leap year: Ash Wednesday is the 23rd.
+        {"1900 Julian", Kalender::Juliaans, 1900, Listing("2/23/00", "5/18/00", "5/29/00", "6/8/00")},
+        // A day a Gregorian date cannot hold.
+        {"3900 Julian", Kalender::Juliaans, 3900, Listing("2/29/00", "5/24/00", "6/4/00", "6/14/00")},
+    };
+    for (const ListingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDateTime pasen = c.year == 0 ? 0.0 : Easter(c.kalender, c.year);
+        EXPECT_EQ(Lines(FeestdagRegels(pasen, c.kalender, format)), c.expected);
+    }
+}
+
+TEST(Feestdagen, ListingInARealLocalesFormat)
+{
+    const TShortDateFormat dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    EXPECT_EQ(Lines(FeestdagRegels(Easter(Kalender::Gregoriaans, 2024), Kalender::Gregoriaans, dutch)),
+              Listing("14-02-2024", "09-05-2024", "20-05-2024", "30-05-2024"));
+    EXPECT_EQ(Lines(FeestdagRegels(0.0, Kalender::Gregoriaans, dutch)),
+              Listing("14-11-1899", "07-02-1900", "18-02-1900", "28-02-1900"));
+    EXPECT_EQ(Lines(FeestdagRegels(Easter(Kalender::Juliaans, 3900), Kalender::Juliaans, dutch)),
+              Listing("29-02-3900", "24-05-3900", "04-06-3900", "14-06-3900"));
+
+    const TShortDateFormat american(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Lines(FeestdagRegels(Easter(Kalender::Gregoriaans, 2025), Kalender::Gregoriaans, american)),
+              Listing("3/5/25", "5/29/25", "6/9/25", "6/19/25"));
+}
+
+// Every year in both calendars: read each listed date back and check it against Julian day
+// numbers counted independently from Easter Sunday, and its weekday.
+TEST(Feestdagen, EveryYearListsTheRightDaysOnTheRightWeekdays)
+{
+    const TShortDateFormat format(QLocale::c());
+    const QRegularExpression line(QStringLiteral("^[A-Za-z]+: (\\d+)/(\\d+)/(\\d\\d)$"));
+    const int weekday[] = {3, 4, 1, 4}; // Wednesday, Thursday, Monday, Thursday
+    for (const Kalender kalender : {Kalender::Gregoriaans, Kalender::Juliaans}) {
+        const bool julian = kalender == Kalender::Juliaans;
+        for (int year = 1; year <= 4000; ++year) {
+            const TPaasdag p = julian ? PaasdagJuliaans(year) : PaasdagGregoriaans(year);
+            const long easter = julian ? JdnFromJulian({year, p.maand, p.dag})
+                                       : JdnFromGregorian({year, p.maand, p.dag});
+            const QStringList lines = FeestdagRegels(Easter(kalender, year), kalender, format);
+            ASSERT_EQ(lines.size(), 5);
+            for (std::size_t i = 0; i < Feestdagen.size(); ++i) {
+                const long jdn = easter + Feestdagen[i].dagenNaPasen;
+                const TRefDate want = julian ? JulianFromJdn(jdn) : GregorianFromJdn(jdn);
+                const auto m = line.match(lines[int(i) + 1]);
+                ASSERT_TRUE(m.hasMatch()) << lines[int(i) + 1].toStdString();
+                ASSERT_EQ((TRefDate{m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()}),
+                          (TRefDate{want.year % 100, want.month, want.day}))
+                    << year << (julian ? " Julian " : " Gregorian ") << lines[int(i) + 1].toStdString();
+                ASSERT_EQ(WeekdayFromJdn(jdn), weekday[i]) << year;
+            }
+        }
+    }
+}
+
+} // namespace
