@@ -1,1 +1,10 @@
-int main() { return 0; }
+#include "application.h"
+#include "form1.h"
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

@@ -21,7 +21,7 @@ ensure_packages() {
 }
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev libgtest-dev
-                fonts-dejavu-core)
+                fonts-dejavu-core fonts-liberation2)
 
 configure_and_build() {
     if [ ! -f "$build/build.ninja" ]; then

@@ -1,0 +1,223 @@
+// Draws the program's three pictures and writes them next to this file:
+//   achtergrond.jpg  background, 452 x 336, baseline JFIF
+//   kalender.ico     window icon, a tear-off calendar page showing 14
+//   informatie.ico   information picture, a blue square face
+// Run through the build: cmake --build build --target pictures
+
+#include <QGuiApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+const int IconSizes[] = {16, 24, 32, 48, 128};
+
+QImage Background()
+{
+    QImage image(452, 336, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, image.height());
+    sky.setColorAt(0, QColor(4, 10, 48));
+    sky.setColorAt(1, QColor(8, 24, 86));
+    p.fillRect(image.rect(), sky);
+
+    // Each streak is drawn several times, wide and faint to thin and bright, so it glows.
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    struct Wave { double base, amplitude, length, phase; };
+    const Wave waves[] = {{70, 22, 260, 0.3}, {130, 30, 330, 1.7}, {190, 18, 210, 2.9},
+                          {240, 34, 390, 4.1}, {290, 20, 280, 5.3}};
+    struct Pass { double width; int alpha; };
+    const Pass passes[] = {{18, 10}, {10, 22}, {5, 50}, {2.2, 120}, {1, 220}};
+    for (const Wave &w : waves) {
+        QPainterPath path;
+        for (int x = -10; x <= image.width() + 10; x += 2) {
+            const double y = w.base + w.amplitude * std::sin(2 * M_PI * x / w.length + w.phase)
+                             + 0.25 * w.amplitude * std::sin(2 * M_PI * x / (w.length / 2.7) + 2 * w.phase);
+            x == -10 ? path.moveTo(x, y) : path.lineTo(x, y);
+        }
+        for (const Pass &pass : passes) {
+            p.setPen(QPen(QColor(120, 190, 255, pass.alpha), pass.width, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(path);
+        }
+    }
+    return image;
+}
+
+QImage Canvas(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage CalendarPage(int size)
+{
+    QImage image = Canvas(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    const QRectF page(0.08 * s, 0.1 * s, 0.84 * s, 0.84 * s);
+    p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, s / 32)));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(page, 0.08 * s, 0.08 * s);
+    const QRectF binding(page.left(), page.top(), page.width(), 0.24 * s);
+    p.setBrush(QColor(200, 24, 24));
+    p.drawRoundedRect(binding, 0.08 * s, 0.08 * s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    for (const double x : {0.3, 0.7})
+        p.drawEllipse(QPointF(x * s, binding.top()), 0.05 * s, 0.05 * s);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(7, int(0.5 * s)));
+    p.setFont(font);
+    p.setPen(QColor(20, 20, 20));
+    p.drawText(QRectF(page.left(), binding.bottom(), page.width(), page.bottom() - binding.bottom()),
+               Qt::AlignCenter, QStringLiteral("14"));
+    return image;
+}
+
+QImage SquareFace(int size)
+{
+    QImage image = Canvas(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    p.setPen(QPen(QColor(10, 40, 120), std::max(1.0, s / 24)));
+    p.setBrush(QColor(40, 110, 230));
+    p.drawRoundedRect(QRectF(0.06 * s, 0.06 * s, 0.88 * s, 0.88 * s), 0.12 * s, 0.12 * s);
+    p.setPen(Qt::NoPen);
+    for (const double x : {0.33, 0.67}) {
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x * s, 0.38 * s), 0.1 * s, 0.1 * s);
+        p.setBrush(QColor(10, 30, 80));
+        p.drawEllipse(QPointF(x * s, 0.4 * s), 0.045 * s, 0.045 * s);
+    }
+    p.setPen(QPen(Qt::white, std::max(1.0, s / 14), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(0.28 * s, 0.42 * s, 0.44 * s, 0.3 * s), 200 * 16, 140 * 16);
+    return image;
+}
+
+void Append16(QByteArray &out, quint16 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 2); }
+void Append32(QByteArray &out, quint32 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 4); }
+
+// One icon image as a 32-bit DIB: colour rows then the transparency mask, both bottom-up.
+QByteArray Dib(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    const int maskStride = ((w + 31) / 32) * 4;
+    QByteArray out;
+    Append32(out, 40);
+    Append32(out, quint32(w));
+    Append32(out, quint32(2 * h));
+    Append16(out, 1);
+    Append16(out, 32);
+    Append32(out, 0);
+    Append32(out, quint32(w * h * 4 + maskStride * h));
+    for (int i = 0; i < 4; ++i)
+        Append32(out, 0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x)
+            Append32(out, image.pixel(x, y)); // ARGB as a little-endian word is B, G, R, A
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        out += row;
+    }
+    return out;
+}
+
+QByteArray Ico(QImage (*draw)(int))
+{
+    QList<QByteArray> images;
+    for (const int size : IconSizes)
+        images << Dib(draw(size).convertToFormat(QImage::Format_ARGB32));
+    QByteArray out;
+    Append16(out, 0);
+    Append16(out, 1);
+    Append16(out, quint16(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int size = IconSizes[i];
+        out.append(char(size >= 256 ? 0 : size));
+        out.append(char(size >= 256 ? 0 : size));
+        out.append('\0');
+        out.append('\0');
+        Append16(out, 1);
+        Append16(out, 32);
+        Append32(out, quint32(images[i].size()));
+        Append32(out, offset);
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &image : images)
+        out += image;
+    return out;
+}
+
+// A baseline JFIF JPEG, the kind every decoder reads.
+QByteArray Jpeg(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(rgb.width());
+    cinfo.image_height = JDIMENSION(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray out(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return out;
+}
+
+bool Write(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(data.size()));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    const bool ok = Write(folder + QStringLiteral("achtergrond.jpg"), Jpeg(Background()))
+                    && Write(folder + QStringLiteral("kalender.ico"), Ico(CalendarPage))
+                    && Write(folder + QStringLiteral("informatie.ico"), Ico(SquareFace));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#include "application.h"
+
+#include "messagebox.h"
+#include "tooltipstyle.h"
+
+#include <QFileInfo>
+
+QString ApplicationTitle(const QString &executablePath)
+{
+    const QString name = QFileInfo(executablePath).fileName();
+    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setStyle(new TToolTipStyle);
+    // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
+    // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    ShowMessageBox(activeWindow(), ApplicationTitle(applicationFilePath()), ErrorBoxText(message),
+                   QMessageBox::Critical);
+}

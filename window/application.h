@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+
+// The title the error box carries: the executable's file name without its folder, cut at
+// its first ".", every character after the first in lower case.
+QString ApplicationTitle(const QString &executablePath);
+
+// An error message as the error box shows it: a "." is added unless it already ends in
+// "." or a character that sorts before it.
+QString ErrorBoxText(const QString &message);
+
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+
+    // Runs a user action. A failure that leaves it is shown in the error box and the
+    // program goes on; it never reaches Qt, which cannot carry exceptions.
+    template <class Action>
+    static void HandleExceptions(Action &&action) noexcept
+    {
+        try {
+            action();
+        } catch (const std::exception &e) {
+            ShowException(QString::fromUtf8(e.what()));
+        }
+    }
+
+    static void ShowException(const QString &message);
+};

@@ -1,0 +1,102 @@
+#include "form1.h"
+
+#include "application.h"
+#include "feestdagen.h"
+#include "invoer.h"
+#include "jpeg.h"
+#include "messagebox.h"
+
+#include <QFile>
+#include <QStyle>
+
+namespace {
+
+const QString ErrorCaption = QStringLiteral("ERROR!");
+const QString InformatieTitel = QStringLiteral("Informatie over het programma");
+const QString InformatieTekst = QStringLiteral(
+    "De data van de feestdagen die samenhangen met Pasen(zoals Carnaval, Hemelvaart en Pinksteren) "
+    "worden berekend volgens de kerkelijke (christelijke) kalender. Het is dus belangrijk om te weten "
+    "wanneer het Pasen is en hoe die datum berekend wordt. Grof gezegd valt Pasen op de eerste zondag "
+    "na de volle maan na het begin van de lente (21 maart), maar geheel nauwkeurig is die definitie "
+    "niet. De christelijke kerk gebruikt (van oudsher) een iets ingewikkeldere methode. Dit Programma "
+    "berekend paaszondag voor de juliaanse kalender door de formule van C.F.Gau\u00df, en voor de "
+    "gregoriaanse kalender door de formule van Oudin.");
+
+QPixmap Background()
+{
+    QFile file(QStringLiteral(":/pictures/achtergrond.jpg"));
+    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    auto decoded = DecodeJpeg(data);
+    if (const auto *error = std::get_if<QString>(&decoded)) {
+        qWarning("Background picture: %s", qPrintable(*error));
+        return {};
+    }
+    return QPixmap::fromImage(std::get<QImage>(std::move(decoded)));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_shortDate(QLocale())
+{
+    setupUi(this);
+    move(370, 177);
+    Image1->setPixmap(Background());
+    const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    Image2->setPixmap(QIcon(QStringLiteral(":/pictures/informatie.ico")).pixmap(iconSize));
+    // The label hugs its text in whichever font stands in for MS Sans Serif.
+    Label1->adjustSize();
+
+    Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    Bind(Image2, &TImage::clicked, &TForm1::Image2Click);
+    FormCreate();
+}
+
+template <class Sender, class Signal>
+void TForm1::Bind(Sender *sender, Signal signal, void (TForm1::*handler)())
+{
+    connect(sender, signal, this, [this, handler] {
+        TApplication::HandleExceptions([this, handler] { (this->*handler)(); });
+    });
+}
+
+void TForm1::FormCreate()
+{
+    Gregoriaans->setChecked(true);
+    Edit1->setFocus();
+}
+
+void TForm1::Button1Click()
+{
+    const auto invoer = LeesInvoer(Edit1->text(), Gregoriaans->isChecked(), Juliaans->isChecked());
+    if (const auto *melding = std::get_if<QString>(&invoer)) {
+        ShowMessageBox(this, ErrorCaption, *melding);
+        return;
+    }
+    const TPaasvraag vraag = std::get<TPaasvraag>(invoer);
+    QString text;
+    Pasen(vraag.kalender, vraag.jaar, text);
+    // Replaced only now: a failing computation leaves the last result in place.
+    Memo1->setPlainText(text);
+}
+
+void TForm1::Button2Click()
+{
+    for (const QString &regel : FeestdagRegels(PaasDatum, PaasKalender, m_shortDate))
+        Memo1->appendPlainText(regel);
+}
+
+void TForm1::Image2Click()
+{
+    ShowMessageBox(this, InformatieTitel, InformatieTekst);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // The program never sets a default locale, so QLocale() is the system's.
+    if (event->type() == QEvent::LocaleChange)
+        m_shortDate = TShortDateFormat(QLocale());
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shortdateformat.h"
+#include "ui_form1.h"
+
+#include <QWidget>
+
+// The program's one window.
+class TForm1 : public QWidget, private Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // Start-up state, once all controls exist and before the window is shown.
+    void FormCreate();
+    // The Easter command: check the input and show the Easter sentence.
+    void Button1Click();
+    // Append the feast days of the last Easter Sunday.
+    void Button2Click();
+    // Show what the program does.
+    void Image2Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Runs handler on signal, with its failures shown by the application.
+    template <class Sender, class Signal>
+    void Bind(Sender *sender, Signal signal, void (TForm1::*handler)());
+
+    TShortDateFormat m_shortDate;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture that reports a click: a left-button press and release both on the picture.
+class TImage : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
