@@ -7,6 +7,7 @@
 #include "messagebox.h"
 
 #include <QFile>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace {
@@ -47,6 +48,16 @@ TForm1::TForm1(QWidget *parent)
     Image2->setPixmap(QIcon(QStringLiteral(":/pictures/informatie.ico")).pixmap(iconSize));
     // The label hugs its text in whichever font stands in for MS Sans Serif.
     Label1->adjustSize();
+
+    // Only the checked calendar is a Tab stop, however it came to be checked; Qt by
+    // itself moves the stop only when a button takes the focus.
+    for (QRadioButton *calendar : {Gregoriaans, Juliaans}) {
+        const auto followCheck = [calendar](bool checked) {
+            calendar->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        followCheck(calendar->isChecked());
+        connect(calendar, &QRadioButton::toggled, calendar, followCheck);
+    }
 
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);

@@ -1,0 +1,499 @@
+#include "application.h"
+#include "form1.h"
+#include "pasen.h"
+#include "tooltipstyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <functional>
+
+namespace {
+
+// What a modal message box showed before the test closed it with its OK button.
+struct TBoxSeen
+{
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPointer<QWidget> owner;
+};
+
+// Runs trigger; if it opens a modal message box, reads it and presses OK on it.
+TBoxSeen CloseBoxOpenedBy(const std::function<void()> &trigger)
+{
+    TBoxSeen seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.modality = box->windowModality();
+        seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        for (QAbstractButton *b : box->buttons())
+            seen.buttons << b->text().remove(QLatin1Char('&'));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    // A window manager hands activation back to the window the box covered; the offscreen
+    // platform has none, so the test does it.
+    if (seen.owner)
+        QApplication::setActiveWindow(seen.owner);
+    return seen;
+}
+
+class Form1Test : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Each test stands for a fresh start of the program.
+        PaasDatum = 0;
+        PaasKalender = Kalender::Gregoriaans;
+        QLocale::setDefault(QLocale::c());
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        edit = Find<QLineEdit>("Edit1");
+        memo = Find<QPlainTextEdit>("Memo1");
+        button1 = Find<QPushButton>("Button1");
+        button2 = Find<QPushButton>("Button2");
+        gregoriaans = Find<QRadioButton>("Gregoriaans");
+        juliaans = Find<QRadioButton>("Juliaans");
+        image2 = Find<QLabel>("Image2");
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    template <class T>
+    T *Find(const char *name)
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void Type(const QString &year)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, year);
+    }
+
+    TBoxSeen Click(QWidget *w)
+    {
+        return CloseBoxOpenedBy([w] { QTest::mouseClick(w, Qt::LeftButton); });
+    }
+
+    // Alt plus a button's mnemonic; Qt animates the press and clicks when it lets go.
+    TBoxSeen PressMnemonic(Qt::Key key, QPushButton *button)
+    {
+        return CloseBoxOpenedBy([&] {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            EXPECT_TRUE(button->isDown()) << "the mnemonic reached the button";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }, 2000));
+        });
+    }
+
+    TBoxSeen Compute(const QString &year) { return Type(year), Click(button1); }
+
+    QStringList MemoLines() const { return memo->toPlainText().split(QLatin1Char('\n')); }
+
+    // Unchecks both calendars, as if the start-up selection were missing.
+    void ClearCalendar()
+    {
+        for (QRadioButton *r : {gregoriaans, juliaans}) {
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+        }
+    }
+
+    std::unique_ptr<TForm1> form;
+    QLineEdit *edit = nullptr;
+    QPlainTextEdit *memo = nullptr;
+    QPushButton *button1 = nullptr;
+    QPushButton *button2 = nullptr;
+    QRadioButton *gregoriaans = nullptr;
+    QRadioButton *juliaans = nullptr;
+    QLabel *image2 = nullptr;
+};
+
+const QStringList Listing2024 = {
+    QStringLiteral("-----------------------"), QStringLiteral("Aswoensdag: 2/14/24"),
+    QStringLiteral("Hemelvaartsdag: 5/9/24"),  QStringLiteral("Pinkstermaandag: 5/20/24"),
+    QStringLiteral("Sacrementsdag: 5/30/24"),
+};
+
+TEST_F(Form1Test, StartsWithGregorianSelectedAndFocusInTheYearField)
+{
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Morvaldi"));
+    EXPECT_TRUE(gregoriaans->isChecked());
+    EXPECT_FALSE(juliaans->isChecked());
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem)
+{
+    struct Place
+    {
+        const char *name;
+        const char *kind;
+        QRect geometry;
+        const char *text;
+    };
+    const Place places[] = {
+        {"Image1", "TImage", {0, 0, 397, 316}, ""},
+        {"Bevel1", "QFrame", {8, 8, 377, 73}, nullptr},
+        {"Image2", "TImage", {8, 280, 33, 33}, ""},
+        {"Edit1", "QLineEdit", {16, 32, 97, 32}, ""},
+        {"Gregoriaans", "QRadioButton", {144, 24, 137, 17}, "Gregoriaanse kalender"},
+        {"Juliaans", "QRadioButton", {144, 48, 113, 17}, "Juliaanse kalender"},
+        {"Button1", "QPushButton", {8, 88, 131, 25}, "&Berekenen paaszondag"},
+        {"Memo1", "QPlainTextEdit", {40, 144, 281, 121}, nullptr},
+        {"Button2", "QPushButton", {168, 88, 193, 25}, "&Aan pasen gerelateerde feestdagen"},
+    };
+    // Resizing the window must move nothing.
+    for (const QSize size : {QSize(399, 318), QSize(800, 600), QSize(200, 150)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        for (const Place &p : places) {
+            auto *w = Find<QWidget>(p.name);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->inherits(p.kind)) << p.name;
+            EXPECT_EQ(w->geometry(), p.geometry) << p.name << " at " << size.width() << 'x' << size.height();
+            if (!p.text)
+                continue;
+            if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                EXPECT_EQ(b->text().toStdString(), p.text) << p.name;
+            } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
+                EXPECT_EQ(l->text().toStdString(), p.text) << p.name;
+            }
+        }
+        const QWidget *label = Find<QWidget>("Label1");
+        EXPECT_EQ(label->pos(), QPoint(16, 16));
+        EXPECT_EQ(qobject_cast<const QLabel *>(label)->text(), QStringLiteral("Jaar: 'JJJJ'"));
+        EXPECT_EQ(label->size(), label->sizeHint()) << "the label fits its text";
+    }
+    // Creation order is stacking order: the input controls lie over the pictures.
+    const QObjectList children = form->children();
+    QStringList order;
+    for (const QObject *c : children)
+        if (c->isWidgetType())
+            order << c->objectName();
+    EXPECT_EQ(order, (QStringList{"Image1", "Bevel1", "Label1", "Image2", "Edit1", "Gregoriaans",
+                                  "Juliaans", "Button1", "Memo1", "Button2"}));
+}
+
+TEST_F(Form1Test, WindowFontsColoursAndPictures)
+{
+    EXPECT_EQ(form->size(), QSize(399, 318));
+    EXPECT_EQ(form->pos(), QPoint(370, 177));
+    EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
+    const std::pair<const char *, int> pixelSizes[] = {
+        {"Form1", 11}, {"Label1", 13}, {"Edit1", 19}, {"Gregoriaans", 11}, {"Memo1", 11}, {"Button1", 11},
+    };
+    for (const auto &[name, px] : pixelSizes) {
+        QWidget *w = std::string(name) == "Form1" ? form.get() : Find<QWidget>(name);
+        EXPECT_EQ(QFontInfo(w->font()).pixelSize(), px) << name;
+    }
+
+    const QImage shot = form->grab().toImage();
+    const QColor navy(0, 0, 128);
+    EXPECT_EQ(shot.pixelColor(Find<QWidget>("Label1")->geometry().bottomRight()), navy);
+    EXPECT_EQ(shot.pixelColor(QPoint(280, 30)), navy) << "Gregoriaans background";
+    EXPECT_EQ(shot.pixelColor(QPoint(250, 60)), navy) << "Juliaans background";
+    EXPECT_EQ(Find<QWidget>("Label1")->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    const QColor background = shot.pixelColor(2, 2);
+    EXPECT_GT(background.blue(), background.red() + 20) << "the dark-blue picture";
+
+    const auto *image1 = Find<QLabel>("Image1");
+    EXPECT_EQ(image1->pixmap().size(), QSize(452, 336)) << "drawn at its own size, clipped by the box";
+    EXPECT_FALSE(image1->hasScaledContents());
+    EXPECT_EQ(image2->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(image2->cursor().shape(), Qt::PointingHandCursor);
+
+    QList<int> sizes;
+    for (const QSize s : form->windowIcon().availableSizes())
+        sizes << s.width();
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 128}));
+
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_FALSE(button1->isDefault() || button1->autoDefault() || button2->isDefault() || button2->autoDefault());
+}
+
+TEST_F(Form1Test, EasterSentenceReplacesWhateverTheMemoHeld)
+{
+    const std::tuple<QString, bool, QString> cases[] = {
+        {QStringLiteral("2024"), false, QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart.")},
+        {QStringLiteral("2024"), true, QStringLiteral("Paaszondag in het jaar 2024 is de 22de April.")},
+        {QStringLiteral("4000"), false, QStringLiteral("Paaszondag in het jaar 4000 is de 9de April.")},
+        {QStringLiteral("$FA0"), true, QStringLiteral("Paaszondag in het jaar 4000 is de 16de April.")},
+        {QStringLiteral("  +0002025"), true, QStringLiteral("Paaszondag in het jaar 2025 is de 7de April.")},
+    };
+    for (const auto &[year, julian, sentence] : cases) {
+        memo->setPlainText(QStringLiteral("typed by the user\nand a second line"));
+        (julian ? juliaans : gregoriaans)->click();
+        const TBoxSeen box = Compute(year);
+        EXPECT_FALSE(box.shown) << box.text.toStdString();
+        EXPECT_EQ(memo->toPlainText(), sentence);
+    }
+}
+
+TEST_F(Form1Test, InputProblemsShowOneBoxAndChangeNothing)
+{
+    const QString notAYear = QStringLiteral("De invoer moet een jaartal zijn!");
+    const QString outOfRange = QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!");
+    const QString noCalendar = QStringLiteral("Kies een kalender!");
+    struct Case
+    {
+        QString year;
+        bool calendar;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("4001"), true, outOfRange},     {QStringLiteral("-1"), true, outOfRange},
+        {QStringLiteral("$FFFFFFFF"), true, outOfRange}, {QStringLiteral("-2147483648"), true, outOfRange},
+        {QStringLiteral("2147483648"), true, notAYear},  {QStringLiteral("2024 "), true, notAYear},
+        {QStringLiteral("20 24"), true, notAYear},       {QStringLiteral("2024a"), true, notAYear},
+        {QString(), true, notAYear},                     {QStringLiteral("2024"), false, noCalendar},
+        {QStringLiteral("abc"), false, notAYear},        {QStringLiteral("5000"), false, outOfRange},
+    };
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    const QString before = memo->toPlainText();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.year.toStdString());
+        if (!c.calendar)
+            ClearCalendar();
+        Type(c.year);
+        const TBoxSeen box = PressMnemonic(Qt::Key_B, button1);
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.caption, QStringLiteral("ERROR!"));
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_EQ(box.modality, Qt::ApplicationModal);
+        EXPECT_EQ(memo->toPlainText(), before);
+        EXPECT_EQ(PaasDatum, 45382.0);
+        EXPECT_EQ(edit->text(), c.year);
+        EXPECT_EQ(gregoriaans->isChecked(), c.calendar);
+        EXPECT_FALSE(juliaans->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), edit) << "focus goes back where it was";
+        gregoriaans->setChecked(true);
+    }
+    // The listing still works on the last Easter Sunday.
+    PressMnemonic(Qt::Key_A, button2);
+    EXPECT_EQ(MemoLines().mid(6), Listing2024);
+}
+
+TEST_F(Form1Test, YearZeroShowsTheErrorBoxAndTheProgramGoesOn)
+{
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    for (const bool julian : {false, true}) {
+        (julian ? juliaans : gregoriaans)->click();
+        const TBoxSeen box = Compute(QStringLiteral("0"));
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        EXPECT_EQ(box.text, QStringLiteral("Invalid argument to date encode."));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
+        EXPECT_EQ(PaasDatum, 45382.0);
+    }
+    EXPECT_EQ(ApplicationTitle(QStringLiteral("/usr/bin/paaszondag")), QStringLiteral("paaszondag"));
+    juliaans->click();
+    ASSERT_FALSE(Compute(QStringLiteral("2025")).shown);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2025 is de 7de April."));
+}
+
+TEST_F(Form1Test, FeastListingsAppendBelowEachOther)
+{
+    // Before any computation: the days around 30 December 1899.
+    QTest::mouseClick(button2, Qt::LeftButton);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("-----------------------\nAswoensdag: 11/14/99\n"
+                                                  "Hemelvaartsdag: 2/7/00\nPinkstermaandag: 2/18/00\n"
+                                                  "Sacrementsdag: 2/28/00"));
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    // Neither the year text nor the calendar is read by the listing.
+    Type(QStringLiteral("1900"));
+    juliaans->click();
+    QTest::mouseClick(button2, Qt::LeftButton);
+    EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart.")}
+                               + Listing2024 + Listing2024);
+}
+
+TEST_F(Form1Test, JulianListingCountsJulianDays)
+{
+    juliaans->click();
+    ASSERT_FALSE(Compute(QStringLiteral("1900")).shown);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    EXPECT_EQ(MemoLines().mid(1), (QStringList{"-----------------------", "Aswoensdag: 2/23/00",
+                                               "Hemelvaartsdag: 5/18/00", "Pinkstermaandag: 5/29/00",
+                                               "Sacrementsdag: 6/8/00"}));
+}
+
+TEST_F(Form1Test, ShortDateFormatFollowsALocaleChange)
+{
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    EXPECT_EQ(MemoLines().mid(1), (QStringList{"-----------------------", "Aswoensdag: 14-02-2024",
+                                               "Hemelvaartsdag: 09-05-2024", "Pinkstermaandag: 20-05-2024",
+                                               "Sacrementsdag: 30-05-2024"}));
+}
+
+TEST_F(Form1Test, MnemonicsSpaceEnterAndEscape)
+{
+    Type(QStringLiteral("2024"));
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        const TBoxSeen box = CloseBoxOpenedBy([&] { QTest::keyClick(edit, Qt::Key(key)); });
+        EXPECT_FALSE(box.shown);
+        button1->setFocus();
+        QTest::keyClick(button1, Qt::Key(key));
+        edit->setFocus();
+    }
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+
+    EXPECT_FALSE(PressMnemonic(Qt::Key_B, button1).shown);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    PressMnemonic(Qt::Key_A, button2);
+    EXPECT_EQ(MemoLines().size(), 6);
+
+    button2->setFocus();
+    QTest::keyClick(button2, Qt::Key_Space);
+    EXPECT_EQ(MemoLines().size(), 11);
+}
+
+TEST_F(Form1Test, TabVisitsTheControlsInOrderAndOnlyTheCheckedCalendar)
+{
+    const auto tabOrder = [&](bool backwards) {
+        edit->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    EXPECT_EQ(tabOrder(false), (QStringList{"Gregoriaans", "Button1", "Memo1", "Button2", "Edit1", "Gregoriaans"}));
+    EXPECT_EQ(tabOrder(true), (QStringList{"Button2", "Memo1", "Button1", "Gregoriaans", "Edit1", "Button2"}));
+    QTest::mouseClick(juliaans, Qt::LeftButton);
+    EXPECT_EQ(tabOrder(false), (QStringList{"Juliaans", "Button1", "Memo1", "Button2", "Edit1", "Juliaans"}));
+    // Checked without taking the focus: the Tab stop still follows.
+    gregoriaans->setChecked(true);
+    EXPECT_EQ(tabOrder(true), (QStringList{"Button2", "Memo1", "Button1", "Gregoriaans", "Edit1", "Button2"}));
+    // The arrow keys move within the group and select.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), gregoriaans);
+    QTest::keyClick(gregoriaans, Qt::Key_Down);
+    EXPECT_TRUE(juliaans->isChecked());
+    EXPECT_FALSE(gregoriaans->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), juliaans);
+}
+
+TEST_F(Form1Test, TooltipsOnExactlyThreeControls)
+{
+    const std::pair<const char *, const char *> tips[] = {
+        {"Edit1", "Voer een jaartal tussen 0 en 4000 in"},
+        {"Button1", "Klick hier om paaszondag in het gekozen jaar te berekenen"},
+        {"Image2", "Klick voor informatie"},
+    };
+    QStringList withTip;
+    for (const QWidget *w : form->findChildren<QWidget *>())
+        if (!w->toolTip().isEmpty())
+            withTip << w->objectName();
+    std::sort(withTip.begin(), withTip.end());
+    EXPECT_EQ(withTip, (QStringList{"Button1", "Edit1", "Image2"}));
+    for (const auto &[name, tip] : tips) {
+        const QWidget *w = Find<QWidget>(name);
+        EXPECT_EQ(w->toolTip().toStdString(), tip);
+        EXPECT_EQ(w->toolTipDuration(), 2500) << name;
+        EXPECT_EQ(w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, w), 500) << name;
+    }
+
+    // Resting the pointer on the button brings its tooltip up.
+    QTest::mouseMove(button1, QPoint(10, 10));
+    QTest::mouseMove(button1, QPoint(12, 12));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Klick hier om paaszondag in het gekozen jaar te berekenen"));
+    QToolTip::hideText();
+}
+
+TEST_F(Form1Test, InformationPictureShowsTheText)
+{
+    const QString expected = QString::fromUtf8(
+        "De data van de feestdagen die samenhangen met Pasen(zoals Carnaval, Hemelvaart en Pinksteren) "
+        "worden berekend volgens de kerkelijke (christelijke) kalender. Het is dus belangrijk om te weten "
+        "wanneer het Pasen is en hoe die datum berekend wordt. Grof gezegd valt Pasen op de eerste zondag "
+        "na de volle maan na het begin van de lente (21 maart), maar geheel nauwkeurig is die definitie "
+        "niet. De christelijke kerk gebruikt (van oudsher) een iets ingewikkeldere methode. Dit Programma "
+        "berekend paaszondag voor de juliaanse kalender door de formule van C.F.Gau\xc3\x9f, en voor de "
+        "gregoriaanse kalender door de formule van Oudin.");
+    Type(QStringLiteral("1234"));
+    memo->setPlainText(QStringLiteral("unchanged"));
+    const TBoxSeen box = Click(image2);
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.caption, QStringLiteral("Informatie over het programma"));
+    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("unchanged"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1234"));
+    // A click on the background picture does nothing.
+    EXPECT_FALSE(Click(Find<QWidget>("Image1")).shown);
+}
+
+TEST_F(Form1Test, YearFieldTakesLongTexts)
+{
+    const QString longText(100'000, QLatin1Char('7'));
+    edit->setText(longText);
+    EXPECT_EQ(edit->text().size(), longText.size());
+    const TBoxSeen box = Click(button1);
+    EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!"));
+}
+
+} // namespace
