@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display under a window manager, types into it
+# with real key events, reads the output area through the clipboard and closes it.
+# usage: e2e.sh PATH-TO-paaszondag [SCREENSHOT.png]
+set -euo pipefail
+exe=$1
+screenshot=${2:-}
+work=$(mktemp -d)
+[ -n "${KEEP:-}" ] && echo "work: $work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tries=$1; shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
+
+# A Dutch user: the short date format is the Dutch one.
+LANG=nl_NL.UTF-8 LC_ALL= "$exe" >"$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+wait_for 100 xdotool search --onlyvisible --name '^Morvaldi$' || fail "no window 'Morvaldi'"
+window=$(xdotool search --onlyvisible --name '^Morvaldi$' | head -1)
+xdotool windowactivate --sync "$window"
+
+xdotool type --delay 40 2024
+xdotool key --delay 200 alt+b alt+a
+sleep 0.5
+
+if [ -n "$screenshot" ]; then
+    xdotool mousemove 0 0
+    sleep 0.3
+    import -window "$window" -frame "$screenshot"
+fi
+
+# Into the output area, select all, copy; the clipboard then holds its text.
+xdotool mousemove --window "$window" 150 200 click 1
+xdotool key --delay 100 ctrl+a ctrl+c
+expected="Paaszondag in het jaar 2024 is de 31de Maart.
+-----------------------
+Aswoensdag: 14-02-2024
+Hemelvaartsdag: 09-05-2024
+Pinkstermaandag: 20-05-2024
+Sacrementsdag: 30-05-2024"
+copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$expected" ]; }
+if ! wait_for 50 copied; then
+    echo "expected:"; echo "$expected"
+    echo "copied:"; xclip -o -selection clipboard || true
+    fail "the output area does not hold the Easter sentence and the feast days"
+fi
+
+# Alt+F4, as a person closes a window; the program must end by itself with exit code 0.
+xdotool key alt+F4
+for ((i = 0; i < 100; i++)); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after Alt+F4"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status; log: $(cat "$work/app.log")"
+echo "PASS: typed 2024, Alt+B, Alt+A, read the output area, closed with exit code 0"
