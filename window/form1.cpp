@@ -76,7 +76,6 @@ void TForm1::Bind(Sender *sender, Signal signal, void (TForm1::*handler)())
 void TForm1::FormCreate()
 {
     Gregoriaans->setChecked(true);
-    Edit1->setFocus();
 }
 
 void TForm1::Button1Click()
