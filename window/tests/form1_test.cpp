@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QTextDocument>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -494,6 +496,58 @@ TEST_F(Form1Test, YearFieldTakesLongTexts)
     EXPECT_EQ(edit->text().size(), longText.size());
     const TBoxSeen box = Click(button1);
     EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!"));
+}
+
+TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
+{
+    const QString pastes[] = {
+        QString(1'000'000, QLatin1Char('9')),
+        QStringLiteral("20") + QChar(0) + QStringLiteral("24"),
+        QString(QChar(0)),
+        QStringLiteral("\u0662\u0660\u0662\u0664"),              // Arabic-Indic digits
+        QStringLiteral("\u0968\u0966\u0968\u096a"),              // Devanagari digits
+        QStringLiteral("\uff12\uff10\uff12\uff14"),              // fullwidth digits
+        QStringLiteral("\u200f2024"),                               // right-to-left mark
+        QStringLiteral("2024\u200e"),                               // left-to-right mark
+        QStringLiteral("\u202e4202"),                               // right-to-left override
+        QStringLiteral("2024") + QString::fromUtf8("\xf0\x9f\x90\xa3"), // an emoji
+        QString::fromUtf8("\xf0\x9f\x90\xa3"),
+        QStringLiteral("2.024"),
+        QStringLiteral("2,024"),
+        QStringLiteral("2\u202f024"),                               // narrow no-break space
+        QStringLiteral("\u00a02024"),
+    };
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    const QString before = memo->toPlainText();
+    for (const QString &paste : pastes) {
+        SCOPED_TRACE(paste.left(20).toStdString());
+        QGuiApplication::clipboard()->setText(paste);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_FALSE(edit->text().isEmpty());
+        const TBoxSeen box = PressMnemonic(Qt::Key_B, button1);
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!"));
+        EXPECT_EQ(memo->toPlainText(), before);
+        EXPECT_EQ(PaasDatum, 45382.0);
+    }
+}
+
+TEST_F(Form1Test, TenThousandListingsLeaveFiftyThousandLinesAndAWorkingWindow)
+{
+    for (int i = 0; i < 10'000; ++i)
+        QTest::mouseClick(button2, Qt::LeftButton);
+    EXPECT_EQ(memo->document()->blockCount(), 50'000);
+    EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 49'999);
+    EXPECT_EQ(MemoLines().mid(49'995), (QStringList{"-----------------------", "Aswoensdag: 11/14/99",
+                                                    "Hemelvaartsdag: 2/7/00", "Pinkstermaandag: 2/18/00",
+                                                    "Sacrementsdag: 2/28/00"}));
+    // Still answering: events are handled and the Easter command works.
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
 }
 
 } // namespace
