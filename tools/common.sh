@@ -1,8 +1,9 @@
-# Shared by tools/start and tools/test: install what is missing, then build incrementally.
+# Shared by the commands in tools/: install what is missing, then build incrementally.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
+build_sanitize="$root/build-sanitize"
 
 # Installs the Debian packages among "$@" that are not installed yet.
 ensure_packages() {
@@ -22,10 +23,23 @@ ensure_packages() {
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev libgtest-dev
                 fonts-dejavu-core fonts-liberation2)
+# The sanitizer build and the fuzz targets use clang and its runtimes.
+sanitize_packages=(clang libclang-rt-14-dev)
 
+# Configures build folder $1 (further arguments go to CMake) the first time, then builds it.
 configure_and_build() {
-    if [ ! -f "$build/build.ninja" ]; then
-        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    local dir=$1
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
-    cmake --build "$build"
+    cmake --build "$dir"
 }
+
+configure_and_build_sanitize() {
+    configure_and_build "$build_sanitize" -DCMAKE_CXX_COMPILER=clang++ -DPAASZONDAG_SANITIZE=ON
+}
+
+# Sanitizer settings for running anything from the sanitizer build.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -46,13 +46,20 @@ std::variant<QImage, QString> DecodeJpeg(QByteArrayView data)
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.data()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
+    // Checked before libjpeg allocates its own buffers for the whole picture.
+    if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > MaxJpegPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        return QStringLiteral("JPEG: the picture is too large (%1 x %2)")
+            .arg(cinfo.image_width)
+            .arg(cinfo.image_height);
+    }
     cinfo.out_color_space = JCS_EXT_RGBX;
     jpeg_start_decompress(&cinfo);
     image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
                    QImage::Format_RGBX8888);
     if (image.isNull()) {
         jpeg_destroy_decompress(&cinfo);
-        return QStringLiteral("JPEG: the picture is too large (%1 x %2)")
+        return QStringLiteral("JPEG: no memory for a picture of %1 x %2")
             .arg(cinfo.output_width)
             .arg(cinfo.output_height);
     }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <variant>
 
+// The largest picture DecodeJpeg accepts, in pixels: far beyond any this program shows,
+// small enough that a few bytes claiming a vast picture cannot exhaust memory.
+inline constexpr long long MaxJpegPixels = 1LL << 26;
+
 // Decodes a JPEG with libjpeg. A picture libjpeg rejects, or one it can only read with
 // warnings about damaged data, gives libjpeg's message instead of an image.
 std::variant<QImage, QString> DecodeJpeg(QByteArrayView data);

@@ -75,4 +75,20 @@ TEST(DecodeJpeg, RejectedPicturesGiveLibjpegsMessage)
     }
 }
 
+// A small file that claims a picture of 65500 x 65500 pixels must be refused before
+// anything the size of that picture is allocated.
+TEST(DecodeJpeg, RefusesHugePicturesBeforeAllocatingThem)
+{
+    QByteArray huge = Background();
+    const qsizetype sof = FindMarker(huge, 0xC0);
+    ASSERT_GE(sof, 0);
+    for (const qsizetype at : {sof + 5, sof + 7}) {
+        huge[at] = char(0xFF);
+        huge[at + 1] = char(0xDC);
+    }
+    const auto decoded = DecodeJpeg(huge);
+    ASSERT_TRUE(std::holds_alternative<QString>(decoded));
+    EXPECT_EQ(std::get<QString>(decoded).toStdString(), "JPEG: the picture is too large (65500 x 65500)");
+}
+
 } // namespace
