@@ -21,7 +21,7 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev libgtest-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev libxdamage-dev
                 fonts-dejavu-core fonts-liberation2)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
 sanitize_packages=(clang libclang-rt-14-dev)

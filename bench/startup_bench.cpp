@@ -1,0 +1,124 @@
+// Start-up time and peak memory of the program against a bare Qt Widgets window.
+//
+// Each run starts one program on the X display in $DISPLAY and times it from fork to the
+// first drawing into one of its top-level windows, as the X DAMAGE extension reports it.
+// A moment later the program is stopped and its peak resident set read from wait4(). The
+// two programs alternate, so a noisy machine weighs on both alike.
+// usage: startup_bench RUNS PROGRAM-A PROGRAM-B
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int IgnoreErrors(Display *, XErrorEvent *)
+{
+    return 0; // a window may be gone before we watch it
+}
+
+struct TRun
+{
+    double milliseconds;
+    long peakKilobytes;
+};
+
+TRun RunOnce(Display *display, int damageEvent, const char *program)
+{
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, True);
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        freopen("/dev/null", "w", stderr);
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+
+    std::vector<Damage> damages;
+    double elapsed = -1;
+    while (elapsed < 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            // Watched from creation on, so no drawing can slip past.
+            damages.push_back(XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty));
+            XFlush(display);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+    }
+    usleep(300'000); // let start-up settle before reading the peak
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    for (const Damage d : damages)
+        XDamageDestroy(display, d);
+    XSelectInput(display, root, NoEventMask);
+    XSync(display, True);
+    return {elapsed, usage.ru_maxrss};
+}
+
+template <class T>
+T Median(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM-A PROGRAM-B\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    Display *display = XOpenDisplay(nullptr);
+    int damageEvent = 0, damageError = 0;
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "needs an X display with the DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreErrors);
+
+    const char *programs[] = {argv[2], argv[3]};
+    std::vector<double> time[2];
+    std::vector<long> memory[2];
+    RunOnce(display, damageEvent, programs[0]); // warm the file cache for both
+    RunOnce(display, damageEvent, programs[1]);
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            const TRun run = RunOnce(display, damageEvent, programs[p]);
+            time[p].push_back(run.milliseconds);
+            memory[p].push_back(run.peakKilobytes);
+        }
+    }
+    for (int p = 0; p < 2; ++p) {
+        const std::string name = std::string(programs[p]).substr(std::string(programs[p]).rfind('/') + 1);
+        std::printf("%-12s runs %d  first frame: median %7.1f ms (min %7.1f, max %7.1f)  peak RSS: median %6ld KiB\n",
+                    name.c_str(), runs, Median(time[p]), *std::min_element(time[p].begin(), time[p].end()),
+                    *std::max_element(time[p].begin(), time[p].end()), Median(memory[p]));
+    }
+    std::printf("ratio A/B    first frame %.3f   peak RSS %.3f\n", Median(time[0]) / Median(time[1]),
+                double(Median(memory[0])) / double(Median(memory[1])));
+    XCloseDisplay(display);
+    return 0;
+}
