@@ -2,9 +2,12 @@
 //   achtergrond.jpg  background, 452 x 336, baseline JFIF
 //   kalender.ico     window icon, a tear-off calendar page showing 14
 //   informatie.ico   information picture, a blue square face
+//   hicolor/N.png    the window icon again, one file a size, for the desktop's icon theme
 // Run through the build: cmake --build build --target pictures
 
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -194,6 +197,15 @@ QByteArray Jpeg(const QImage &picture)
     return out;
 }
 
+QByteArray Png(const QImage &image)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return out;
+}
+
 bool Write(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -216,8 +228,11 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const bool ok = Write(folder + QStringLiteral("achtergrond.jpg"), Jpeg(Background()))
-                    && Write(folder + QStringLiteral("kalender.ico"), Ico(CalendarPage))
-                    && Write(folder + QStringLiteral("informatie.ico"), Ico(SquareFace));
+    bool ok = Write(folder + QStringLiteral("achtergrond.jpg"), Jpeg(Background()))
+              && Write(folder + QStringLiteral("kalender.ico"), Ico(CalendarPage))
+              && Write(folder + QStringLiteral("informatie.ico"), Ico(SquareFace));
+    QDir(folder).mkpath(QStringLiteral("hicolor"));
+    for (const int size : IconSizes)
+        ok = ok && Write(folder + QStringLiteral("hicolor/%1.png").arg(size), Png(CalendarPage(size)));
     return ok ? 0 : 1;
 }

@@ -22,6 +22,8 @@ QString ErrorBoxText(const QString &message)
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Lets the desktop match the window to its entry, and so to its icon.
+    setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
     setStyle(new TToolTipStyle);
     // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
     // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.

@@ -62,6 +62,8 @@ TForm1::TForm1(QWidget *parent)
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     Bind(Image2, &TImage::clicked, &TForm1::Image2Click);
+    // The picture takes no keyboard focus, so F1 reaches it from the keyboard.
+    Bind(actionInformatie, &QAction::triggered, &TForm1::Image2Click);
     FormCreate();
 }
 

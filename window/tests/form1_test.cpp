@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QTextDocument>
 #include <QFontInfo>
@@ -548,6 +549,43 @@ TEST_F(Form1Test, TenThousandListingsLeaveFiftyThousandLinesAndAWorkingWindow)
     QCoreApplication::processEvents();
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
+}
+
+TEST_F(Form1Test, EveryControlHasADutchAccessibleName)
+{
+    const std::pair<const char *, const char *> names[] = {
+        {"Edit1", "Jaar"},
+        {"Gregoriaans", "Gregoriaanse kalender"},
+        {"Juliaans", "Juliaanse kalender"},
+        {"Button1", "Berekenen paaszondag"},
+        {"Button2", "Aan pasen gerelateerde feestdagen"},
+        {"Memo1", "Uitkomst"},
+        {"Image2", "Informatie over het programma"},
+    };
+    for (const auto &[name, accessible] : names) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), accessible) << name;
+    }
+    for (QWidget *w : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description).isEmpty());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(memo)->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("nl.paaszondag.Paaszondag"));
+}
+
+TEST_F(Form1Test, F1OpensTheInformationFromTheKeyboard)
+{
+    for (QWidget *focus : std::initializer_list<QWidget *>{edit, button2, memo}) {
+        focus->setFocus();
+        const TBoxSeen box = CloseBoxOpenedBy([&] { QTest::keyClick(focus, Qt::Key_F1); });
+        ASSERT_TRUE(box.shown) << focus->objectName().toStdString();
+        EXPECT_EQ(box.caption, QStringLiteral("Informatie over het programma"));
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
 }
 
 } // namespace
