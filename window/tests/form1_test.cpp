@@ -588,4 +588,14 @@ TEST_F(Form1Test, F1OpensTheInformationFromTheKeyboard)
     }
 }
 
+// Also run with QT_SCALE_FACTOR=2: the picture then comes from a larger variant of the icon.
+TEST_F(Form1Test, InformationPictureIsSharpAtTheScreensScale)
+{
+    const qreal scale = form->devicePixelRatio();
+    const QPixmap picture = image2->pixmap();
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(picture.devicePixelRatio(), scale);
+    EXPECT_EQ(picture.size(), QSize(qRound(32 * scale), qRound(32 * scale)));
+}
+
 } // namespace

@@ -1,0 +1,76 @@
+"""Reads the running program through the accessibility tree (AT-SPI), as a screen reader would.
+
+usage: atspi_check.py  (with DISPLAY and the session bus of the running program)
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def wait_for(what, find, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what}")
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "paaszondag":
+            return app
+    return None
+
+
+def everything(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from everything(child)
+
+
+def named(app):
+    return {(a.getRoleName(), a.name) for a in everything(app)}
+
+
+app = wait_for("the program is not on the accessibility bus", application)
+expected = {
+    ("text", "Jaar"),
+    ("radio button", "Gregoriaanse kalender"),
+    ("radio button", "Juliaanse kalender"),
+    ("push button", "Berekenen paaszondag"),
+    ("push button", "Aan pasen gerelateerde feestdagen"),
+    ("text", "Uitkomst"),
+}
+have = wait_for("the controls are not all there", lambda: expected <= named(app) and named(app))
+print("controls:", sorted(n for n in have if n[1]))
+year = next(a for a in everything(app) if a.name == "Jaar")
+print("Jaar, description:", year.description)
+if not year.description:
+    sys.exit("FAIL: the year field has no description")
+
+# A bad year, typed and submitted with real keys: the message box appears in the tree.
+window = subprocess.run(["xdotool", "search", "--name", "^Morvaldi$"], check=True,
+                        capture_output=True, text=True).stdout.split()[0]
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+subprocess.run(["xdotool", "type", "--delay", "30", "20x24"], check=True)
+subprocess.run(["xdotool", "key", "alt+b"], check=True)
+message = "De invoer moet een jaartal zijn!"
+
+
+def box():
+    for a in everything(app):
+        if a.getRoleName() in ("alert", "dialog") and any(c.name == message for c in everything(a)):
+            return a
+    return None
+
+
+found = wait_for("no message box with the year message in the tree", box)
+print(f"message box: role {found.getRoleName()!r}, title {found.name!r}, text {message!r}")
+subprocess.run(["xdotool", "key", "Return"], check=True)
+wait_for("the message box did not close", lambda: box() is None)
+print("PASS: every control's accessible name, and the message box's text, read over AT-SPI")

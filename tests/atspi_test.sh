@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs the program on a virtual X display with its own session bus and accessibility bus,
+# and reads it through AT-SPI. usage: atspi_test.sh PROGRAM
+set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
+    exec dbus-run-session -- bash "$0" --inside "$@"
+fi
+program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
+pids+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+"$program" 2>"$work/program.log" &
+pids+=($!)
+# Debian's own Python, which has the AT-SPI bindings.
+/usr/bin/python3 "$here/atspi_check.py"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop reads from it.
+# usage: install_test.sh BUILD-FOLDER
+set -euo pipefail
+build=$1
+id=nl.paaszondag.Paaszondag
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ -x "$prefix/bin/paaszondag" ] || fail "no bin/paaszondag"
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+[ -f "$desktop" ] || fail "no desktop entry"
+[ -f "$metainfo" ] || fail "no metainfo"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
+for size in 16 24 32 48 128; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$icon" ] || fail "no ${size}px icon"
+    # PNG width and height sit at bytes 16..23 of the header.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4, $7*256+$8}')
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
+done
+grep -q "^Icon=$id$" "$desktop" || fail "the desktop entry names another icon"
+echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16, 24, 32, 48 and 128 px"

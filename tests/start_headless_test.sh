@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The start command's no-display path: it names a screenshot, and the screenshot is the window.
+# usage: start_headless_test.sh START-HEADLESS PROGRAM
+set -euo pipefail
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY bash "$1" "$2" "$out/shot.png")
+echo "$said"
+grep -qF "$out/shot.png" <<<"$said" || fail "the screenshot's path is not printed"
+[ "$(identify -format '%wx%h' "$out/shot.png")" = "399x318" ] || fail "the screenshot is not the 399x318 window"
+# The year label's navy box.
+[ "$(convert "$out/shot.png" -format '%[pixel:p{17,17}]' info:)" = "srgb(0,0,128)" ] \
+    || fail "the screenshot does not show the window"
+echo "PASS: no display, a screenshot of the window at the printed path"
