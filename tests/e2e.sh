@@ -6,11 +6,10 @@ set -euo pipefail
 exe=$1
 screenshot=${2:-}
 work=$(mktemp -d)
-[ -n "${KEEP:-}" ] && echo "work: $work"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "${KEEP:-}" ] || rm -rf "$work"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -26,10 +25,8 @@ wait_for() {
     return 1
 }
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../tools/xvfb.sh"
+start_xvfb "$work"
 
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 pids+=($!)
