@@ -16,6 +16,13 @@ start_xvfb "$work"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
 pids+=($!)
+# As in a desktop session, the accessibility bus is up before any program starts.
+bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do bus_ready && break; sleep 0.1; done
+bus_ready || { echo "FAIL: no accessibility bus: $(cat "$work/bus.log")" >&2; exit 1; }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 "$program" 2>"$work/program.log" &
 pids+=($!)
