@@ -37,8 +37,7 @@ wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
 LANG=nl_NL.UTF-8 LC_ALL= "$exe" >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
-wait_for 100 xdotool search --onlyvisible --name '^Morvaldi$' || fail "no window 'Morvaldi'"
-window=$(xdotool search --onlyvisible --name '^Morvaldi$' | head -1)
+window=$(find_window) || fail "no window 'Morvaldi'"
 xdotool windowactivate --sync "$window"
 
 xdotool type --delay 40 2024

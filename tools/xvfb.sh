@@ -15,3 +15,15 @@ start_xvfb() {
     fi
     export DISPLAY=":$(cat "$folder/display")"
 }
+
+# find_window: prints the id of the program's visible window "Morvaldi", waiting up to ten
+# seconds for it to appear; fails if it does not.
+find_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Morvaldi$' 2>/dev/null | head -1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
