@@ -9,9 +9,9 @@ program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-
 source "$here/../tools/xvfb.sh"
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; stop_xvfb; rm -rf "$work"' EXIT
+
 start_xvfb "$work"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &

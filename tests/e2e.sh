@@ -7,8 +7,10 @@ exe=$1
 screenshot=${2:-}
 work=$(mktemp -d)
 pids=()
+source "$(dirname "$0")/../tools/xvfb.sh"
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,7 +27,6 @@ wait_for() {
     return 1
 }
 
-source "$(dirname "$0")/../tools/xvfb.sh"
 start_xvfb "$work"
 
 openbox --sm-disable >"$work/wm.log" 2>&1 &

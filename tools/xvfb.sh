@@ -1,19 +1,45 @@
 # Sourced by the scripts that need a virtual X display.
+#
+# Two X servers that start or stop at the same moment can take each other's socket: one
+# that is leaving unlinks /tmp/.X11-unix/X<n> after another has just bound it, and clients
+# that cannot use the abstract socket then find no server there. So our servers start and
+# stop one at a time, under a lock on this file, and a server is gone before the lock is let go.
+
 # start_xvfb FOLDER [WIDTHxHEIGHT]: starts Xvfb on a free display number, exports DISPLAY and
-# adds the server's process to the array "pids" for the caller's clean-up.
+# keeps the server's process id in xvfb_pid. The caller's clean-up calls stop_xvfb.
 start_xvfb() {
-    local folder=$1 size=${2:-1024x768}
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$folder/display" 2>"$folder/xvfb.log" &
-    pids+=($!)
+    local folder=$1 size=${2:-1024x768} lock
+    exec {lock}<"${BASH_SOURCE[0]}"
+    flock "$lock"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$folder/display" 2>"$folder/xvfb.log" {lock}<&- &
+    xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$folder/display" ] && break
         sleep 0.1
     done
+    exec {lock}<&-
     if [ ! -s "$folder/display" ]; then
         echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2
         return 1
     fi
     export DISPLAY=":$(cat "$folder/display")"
+}
+
+# stop_xvfb: stops the server start_xvfb started, if any, and waits until it has cleaned up.
+stop_xvfb() {
+    [ -n "${xvfb_pid:-}" ] || return 0
+    local lock
+    exec {lock}<"${BASH_SOURCE[0]}"
+    flock "$lock"
+    kill "$xvfb_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+    exec {lock}<&-
 }
 
 # find_window: prints the id of the program's visible window "Morvaldi", waiting up to ten
