@@ -38,7 +38,7 @@ wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
 LANG=nl_NL.UTF-8 LC_ALL= "$exe" >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
-window=$(find_window) || fail "no window 'Morvaldi'"
+window=$(find_window) || fail "no window 'Morvaldi' on $DISPLAY: $(cat "$work/app.log" "$work/xvfb.log")"
 xdotool windowactivate --sync "$window"
 
 xdotool type --delay 40 2024
