@@ -27,4 +27,4 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 "$program" 2>"$work/program.log" &
 pids+=($!)
 # Debian's own Python, which has the AT-SPI bindings.
-/usr/bin/python3 "$here/atspi_check.py" || { cat "$work/program.log" >&2; exit 1; }
+/usr/bin/python3 "$here/atspi_check.py" || { cat "$work/program.log" "$work/xvfb.log" >&2; exit 1; }
