@@ -1,5 +1,27 @@
 #include "shortdateformat.h"
 
+QString DateLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
+QLocale PosixLocale(QStringView name)
+{
+    // language[_territory][.codeset][@modifier]; Qt reads the first two parts.
+    qsizetype end = 0;
+    while (end < name.size() && name[end] != u'.' && name[end] != u'@')
+        ++end;
+    const QStringView base = name.first(end);
+    if (base.isEmpty() || base == u"C" || base == u"POSIX")
+        return QLocale::c();
+    return QLocale(base);
+}
+
 TShortDateFormat::TShortDateFormat(const QLocale &locale)
     : m_locale(locale)
     , m_pattern(locale.language() == QLocale::C ? QString() : locale.dateFormat(QLocale::ShortFormat))

@@ -5,6 +5,14 @@
 #include <QLocale>
 #include <QString>
 
+// The name of the locale dates are written in: LC_ALL, else LC_TIME, else LANG, as the C
+// library reads them (an empty variable counts as unset). Empty when none is set.
+QString DateLocaleName();
+
+// The locale a POSIX locale name stands for (nl_NL.UTF-8, de_DE@euro). C and POSIX, in any
+// codeset (C.UTF-8), and names Qt does not know are the C locale.
+QLocale PosixLocale(QStringView name);
+
 // The user's short date format, and dates written in it.
 class TShortDateFormat
 {
@@ -14,6 +22,9 @@ public:
 
     // The short date format of locale; the C locale stands for "no user locale".
     explicit TShortDateFormat(const QLocale &locale);
+
+    // The format of the user's date locale, read from the environment now.
+    static TShortDateFormat User() { return TShortDateFormat(PosixLocale(DateLocaleName())); }
 
     const QString &pattern() const noexcept { return m_pattern; }
 

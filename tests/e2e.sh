@@ -34,8 +34,8 @@ pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
 
-# A Dutch user: the short date format is the Dutch one.
-LANG=nl_NL.UTF-8 LC_ALL= "$exe" >"$work/app.log" 2>&1 &
+# Debian's default LANG with Dutch dates: the short date format is the Dutch one.
+env -u LC_ALL LANG=C.UTF-8 LC_TIME=nl_NL.UTF-8 "$exe" >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
 window=$(find_window) || fail "no window 'Morvaldi' on $DISPLAY: $(cat "$work/app.log" "$work/xvfb.log")"

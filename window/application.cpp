@@ -1,9 +1,18 @@
 #include "application.h"
 
+#include "caretblink.h"
 #include "messagebox.h"
-#include "tooltipstyle.h"
+#include "style.h"
 
 #include <QFileInfo>
+#include <QList>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
 
 QString ApplicationTitle(const QString &executablePath)
 {
@@ -19,16 +28,134 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
-TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+namespace {
+
+// The messages locale: LC_ALL, else LC_MESSAGES, else LANG.
+bool MessagesInDutch()
 {
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name.startsWith(QLatin1String("nl")) && (name.size() == 2 || !name[2].isLetter());
+    }
+    return false;
+}
+
+// "NAME=value", or that NAME is not set.
+QString Setting(const char *variable, bool dutch)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty())
+        return dutch ? QStringLiteral("%1 is niet gezet").arg(QLatin1String(variable))
+                     : QStringLiteral("%1 is not set").arg(QLatin1String(variable));
+    return QStringLiteral("%1=\"%2\"").arg(QLatin1String(variable), value);
+}
+
+} // namespace
+
+QString NoDisplayMessage(bool connectionFailed)
+{
+    const bool dutch = MessagesInDutch();
+    const QString settings = QStringList{Setting("DISPLAY", dutch), Setting("WAYLAND_DISPLAY", dutch),
+                                         Setting("QT_QPA_PLATFORM", dutch)}
+                                 .join(QStringLiteral(", "));
+    if (!connectionFailed)
+        return dutch ? QStringLiteral("paaszondag: geen beeldscherm om het venster op te tonen (%1)").arg(settings)
+                     : QStringLiteral("paaszondag: no display to show the window on (%1)").arg(settings);
+    return dutch ? QStringLiteral("paaszondag: kan het beeldscherm niet bereiken (%1)").arg(settings)
+                 : QStringLiteral("paaszondag: cannot reach the display (%1)").arg(settings);
+}
+
+namespace {
+
+[[noreturn]] void NoDisplay(bool connectionFailed)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage(connectionFailed)));
+    std::fflush(stderr);
+    // Out at once: the application object is half made, nothing else needs ending.
+    std::_Exit(1);
+}
+
+// Qt's messages while it connects to the display are held back: when that fails, our one
+// line says why instead; when it succeeds, they are passed on.
+struct THeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<THeldMessage> heldMessages;
+QtMessageHandler qtMessageHandler = nullptr;
+
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg)
+        NoDisplay(true);
+    heldMessages.append({type, QByteArray(context.category), text});
+}
+
+int &ConnectingToTheDisplay(int &argc)
+{
+    // A write to an X server that has gone must fail as an error Qt reports, not kill us.
+    std::signal(SIGPIPE, SIG_IGN);
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        NoDisplay(false);
+    qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
+    return argc;
+}
+
+void PassOnHeldMessages()
+{
+    qInstallMessageHandler(qtMessageHandler);
+    for (const THeldMessage &m : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (qtMessageHandler)
+            qtMessageHandler(m.type, context, m.text);
+    }
+}
+
+int terminateSignal[2] = {-1, -1};
+
+void OnTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(terminateSignal[1], &byte, 1);
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(ConnectingToTheDisplay(argc), argv)
+{
+    PassOnHeldMessages();
     // Lets the desktop match the window to its entry, and so to its icon.
     setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
-    setStyle(new TToolTipStyle);
+    setStyle(new TStyle);
     // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
     // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    new TCaretBlinkTimeout(TCaretBlinkTimeout::Default, this);
+    CloseOnTerminate();
+}
+
+void TApplication::CloseOnTerminate()
+{
+    // A signal handler may only write to a pipe; the event loop reads it.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminateSignal) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminateSignal[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [] {
+        char byte;
+        [[maybe_unused]] const auto read = ::read(terminateSignal[0], &byte, 1);
+        closeAllWindows();
+    });
+    struct sigaction action{};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 void TApplication::ShowException(const QString &message)

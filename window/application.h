@@ -11,11 +11,17 @@ QString ApplicationTitle(const QString &executablePath);
 // "." or a character that sorts before it.
 QString ErrorBoxText(const QString &message);
 
+// The one line the program prints when it cannot reach a display, from the environment
+// that names one; in Dutch when the messages locale is Dutch.
+QString NoDisplayMessage(bool connectionFailed);
+
 class TApplication : public QApplication
 {
     Q_OBJECT
 
 public:
+    // Connects to the display. When there is none to reach, says so in one line on
+    // stderr and ends the program with exit code 1.
     TApplication(int &argc, char **argv);
 
     // Runs a user action. A failure that leaves it is shown in the error box and the
@@ -31,4 +37,8 @@ public:
     }
 
     static void ShowException(const QString &message);
+
+private:
+    // Closes the window, as its close box does, when the session sends SIGTERM.
+    void CloseOnTerminate();
 };

@@ -7,6 +7,8 @@
 #include "messagebox.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -39,7 +41,7 @@ QPixmap Background()
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , m_shortDate(QLocale())
+    , m_shortDate(TShortDateFormat::User())
 {
     setupUi(this);
     move(370, 177);
@@ -57,6 +59,7 @@ TForm1::TForm1(QWidget *parent)
         };
         followCheck(calendar->isChecked());
         connect(calendar, &QRadioButton::toggled, calendar, followCheck);
+        calendar->installEventFilter(this);
     }
 
     Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
@@ -98,6 +101,8 @@ void TForm1::Button2Click()
 {
     for (const QString &regel : FeestdagRegels(PaasDatum, PaasKalender, m_shortDate))
         Memo1->appendPlainText(regel);
+    // Added lines come into view, wherever the user had scrolled to.
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
 void TForm1::Image2Click()
@@ -105,10 +110,45 @@ void TForm1::Image2Click()
     ShowMessageBox(this, InformatieTitel, InformatieTekst);
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Arrow keys go round the calendar group in its own order, as in a dialog; Qt would
+    // pick the neighbour by screen position.
+    auto *calendar = qobject_cast<QRadioButton *>(watched);
+    if (calendar && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & ~Qt::KeypadModifier)) {
+            switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                MoveInCalendarGroup(calendar, 1);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                MoveInCalendarGroup(calendar, -1);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::MoveInCalendarGroup(QRadioButton *from, int step)
+{
+    const std::array<QRadioButton *, 2> group{Gregoriaans, Juliaans};
+    const auto here = std::find(group.begin(), group.end(), from) - group.begin();
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    QRadioButton *to = group[static_cast<std::size_t>(((here + step) % n + n) % n)];
+    to->setFocus(Qt::TabFocusReason);
+    to->setChecked(true);
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
-    // The program never sets a default locale, so QLocale() is the system's.
+    // The date locale comes from the environment, as the C library reads it.
     if (event->type() == QEvent::LocaleChange)
-        m_shortDate = TShortDateFormat(QLocale());
+        m_shortDate = TShortDateFormat::User();
     QWidget::changeEvent(event);
 }

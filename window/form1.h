@@ -24,11 +24,15 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Runs handler on signal, with its failures shown by the application.
     template <class Sender, class Signal>
     void Bind(Sender *sender, Signal signal, void (TForm1::*handler)());
+
+    // Selects and focuses the calendar step places after the focused one, round the group.
+    void MoveInCalendarGroup(QRadioButton *from, int step);
 
     TShortDateFormat m_shortDate;
 };

@@ -37,6 +37,75 @@ TEST(ShortDateFormat, FallsBackToMonthDayYearWithoutAUserLocale)
               "dd.MM.yy");
 }
 
+// Sets the locale variables for one case (nullptr: unset) and puts the old ones back.
+class TLocaleEnvironment
+{
+public:
+    static constexpr const char *Names[] = {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG"};
+
+    explicit TLocaleEnvironment(const std::array<const char *, 4> &values)
+    {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            m_saved[i] = qgetenv(Names[i]);
+            m_wasSet[i] = qEnvironmentVariableIsSet(Names[i]);
+            if (values[i])
+                qputenv(Names[i], values[i]);
+            else
+                qunsetenv(Names[i]);
+        }
+    }
+    ~TLocaleEnvironment()
+    {
+        for (std::size_t i = 0; i < m_saved.size(); ++i) {
+            if (m_wasSet[i])
+                qputenv(Names[i], m_saved[i]);
+            else
+                qunsetenv(Names[i]);
+        }
+    }
+
+private:
+    std::array<QByteArray, 4> m_saved;
+    std::array<bool, 4> m_wasSet{};
+};
+
+// Dates follow LC_ALL, else LC_TIME, else LANG; the messages locale plays no part.
+TEST(ShortDateFormat, ComesFromTheDateLocaleOfTheEnvironment)
+{
+    struct Case
+    {
+        std::array<const char *, 4> environment; // LC_ALL, LC_TIME, LC_MESSAGES, LANG
+        const char *ashWednesday2024;
+    };
+    const Case cases[] = {
+        {{nullptr, "nl_NL.UTF-8", nullptr, "C.UTF-8"}, "14-02-2024"},
+        {{nullptr, nullptr, "C", "nl_NL.UTF-8"}, "14-02-2024"},
+        {{nullptr, "C", nullptr, "nl_NL.UTF-8"}, "2/14/24"},
+        {{nullptr, "POSIX", "nl_NL.UTF-8", "nl_NL.UTF-8"}, "2/14/24"},
+        {{nullptr, nullptr, "nl_NL.UTF-8", "C.UTF-8"}, "2/14/24"},
+        {{nullptr, nullptr, nullptr, nullptr}, "2/14/24"},
+        {{"C.UTF-8", "nl_NL.UTF-8", nullptr, "nl_NL.UTF-8"}, "2/14/24"},
+        {{"de_DE.UTF-8", "nl_NL.UTF-8", nullptr, "C.UTF-8"}, "14.02.24"},
+        {{"", "nl_NL.UTF-8", nullptr, "en_US.UTF-8"}, "14-02-2024"},
+        {{nullptr, "", nullptr, "en_GB.UTF-8"}, "14/02/2024"},
+        {{nullptr, nullptr, nullptr, "en_US.UTF-8"}, "2/14/24"},
+        {{nullptr, "de_DE@euro", nullptr, "C.UTF-8"}, "14.02.24"},
+        {{nullptr, "nl_BE.UTF-8", nullptr, "C.UTF-8"}, "14/02/2024"},
+        {{nullptr, "xx_YY.UTF-8", nullptr, "nl_NL.UTF-8"}, "2/14/24"},
+    };
+    const TDateTime ashWednesday = EncodeDate(2024, 2, 14);
+    for (const Case &c : cases) {
+        TLocaleEnvironment environment(c.environment);
+        std::string trace;
+        for (std::size_t i = 0; i < c.environment.size(); ++i)
+            trace += std::string(TLocaleEnvironment::Names[i]) + "="
+                     + (c.environment[i] ? c.environment[i] : "(unset)") + " ";
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(Lines(FeestdagRegels(ashWednesday + 46, Kalender::Gregoriaans, TShortDateFormat::User()))[1],
+                  std::string("Aswoensdag: ") + c.ashWednesday2024);
+    }
+}
+
 struct ListingCase
 {
     const char *name;

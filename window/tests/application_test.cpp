@@ -1,9 +1,8 @@
 #include "application.h"
+#include "messageboxes.h"
 
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
@@ -38,23 +37,12 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheLastCharacterSortsBeforeOne)
 
 TEST(HandleExceptions, ShowsTheFailureAndReturns)
 {
-    bool after = false;
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    TApplication::HandleExceptions([] { throw std::runtime_error("Kapot"); });
-    after = true;
-    EXPECT_TRUE(after);
-    EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
-    EXPECT_EQ(text.toStdString(), "Kapot.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    TMessageBoxes boxes;
+    const TBoxSeen box = boxes.Open([] { TApplication::HandleExceptions([] { throw std::runtime_error("Kapot"); }); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(box.text.toStdString(), "Kapot.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
 }
 
 } // namespace

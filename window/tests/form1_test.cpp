@@ -1,7 +1,9 @@
 #include "application.h"
+#include "button.h"
 #include "form1.h"
+#include "messageboxes.h"
 #include "pasen.h"
-#include "tooltipstyle.h"
+#include "style.h"
 
 #include <gtest/gtest.h>
 
@@ -16,56 +18,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
 #include <functional>
 
 namespace {
-
-// What a modal message box showed before the test closed it with its OK button.
-struct TBoxSeen
-{
-    bool shown = false;
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    Qt::WindowModality modality = Qt::NonModal;
-    QPointer<QWidget> owner;
-};
-
-// Runs trigger; if it opens a modal message box, reads it and presses OK on it.
-TBoxSeen CloseBoxOpenedBy(const std::function<void()> &trigger)
-{
-    TBoxSeen seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen.shown = true;
-        seen.caption = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.modality = box->windowModality();
-        seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-        for (QAbstractButton *b : box->buttons())
-            seen.buttons << b->text().remove(QLatin1Char('&'));
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    poll.start();
-    trigger();
-    poll.stop();
-    // A window manager hands activation back to the window the box covered; the offscreen
-    // platform has none, so the test does it.
-    if (seen.owner)
-        QApplication::setActiveWindow(seen.owner);
-    return seen;
-}
 
 class Form1Test : public testing::Test
 {
@@ -75,7 +38,6 @@ protected:
         // Each test stands for a fresh start of the program.
         PaasDatum = 0;
         PaasKalender = Kalender::Gregoriaans;
-        QLocale::setDefault(QLocale::c());
         form = std::make_unique<TForm1>();
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -92,7 +54,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        QLocale::setDefault(QLocale::c());
     }
 
     template <class T>
@@ -113,17 +74,13 @@ protected:
 
     TBoxSeen Click(QWidget *w)
     {
-        return CloseBoxOpenedBy([w] { QTest::mouseClick(w, Qt::LeftButton); });
+        return boxes.Open([w] { QTest::mouseClick(w, Qt::LeftButton); });
     }
 
-    // Alt plus a button's mnemonic; Qt animates the press and clicks when it lets go.
-    TBoxSeen PressMnemonic(Qt::Key key, QPushButton *button)
+    // Alt plus a button's mnemonic, typed into whatever has the focus.
+    TBoxSeen PressMnemonic(Qt::Key key)
     {
-        return CloseBoxOpenedBy([&] {
-            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-            EXPECT_TRUE(button->isDown()) << "the mnemonic reached the button";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }, 2000));
-        });
+        return boxes.Open([&] { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); });
     }
 
     TBoxSeen Compute(const QString &year) { return Type(year), Click(button1); }
@@ -140,6 +97,7 @@ protected:
         }
     }
 
+    TMessageBoxes boxes;
     std::unique_ptr<TForm1> form;
     QLineEdit *edit = nullptr;
     QPlainTextEdit *memo = nullptr;
@@ -267,6 +225,7 @@ TEST_F(Form1Test, EasterSentenceReplacesWhateverTheMemoHeld)
         {QStringLiteral("2024"), true, QStringLiteral("Paaszondag in het jaar 2024 is de 22de April.")},
         {QStringLiteral("4000"), false, QStringLiteral("Paaszondag in het jaar 4000 is de 9de April.")},
         {QStringLiteral("$FA0"), true, QStringLiteral("Paaszondag in het jaar 4000 is de 16de April.")},
+        {QStringLiteral("0xfa0"), false, QStringLiteral("Paaszondag in het jaar 4000 is de 9de April.")},
         {QStringLiteral("  +0002025"), true, QStringLiteral("Paaszondag in het jaar 2025 is de 7de April.")},
     };
     for (const auto &[year, julian, sentence] : cases) {
@@ -305,7 +264,7 @@ TEST_F(Form1Test, InputProblemsShowOneBoxAndChangeNothing)
         if (!c.calendar)
             ClearCalendar();
         Type(c.year);
-        const TBoxSeen box = PressMnemonic(Qt::Key_B, button1);
+        const TBoxSeen box = PressMnemonic(Qt::Key_B);
         ASSERT_TRUE(box.shown);
         EXPECT_EQ(box.caption, QStringLiteral("ERROR!"));
         EXPECT_EQ(box.text, c.message);
@@ -321,7 +280,7 @@ TEST_F(Form1Test, InputProblemsShowOneBoxAndChangeNothing)
         gregoriaans->setChecked(true);
     }
     // The listing still works on the last Easter Sunday.
-    PressMnemonic(Qt::Key_A, button2);
+    PressMnemonic(Qt::Key_A);
     EXPECT_EQ(MemoLines().mid(6), Listing2024);
 }
 
@@ -375,9 +334,11 @@ TEST_F(Form1Test, JulianListingCountsJulianDays)
 TEST_F(Form1Test, ShortDateFormatFollowsALocaleChange)
 {
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "nl_NL.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
+    qputenv("LC_ALL", before);
     QTest::mouseClick(button2, Qt::LeftButton);
     EXPECT_EQ(MemoLines().mid(1), (QStringList{"-----------------------", "Aswoensdag: 14-02-2024",
                                                "Hemelvaartsdag: 09-05-2024", "Pinkstermaandag: 20-05-2024",
@@ -388,7 +349,7 @@ TEST_F(Form1Test, MnemonicsSpaceEnterAndEscape)
 {
     Type(QStringLiteral("2024"));
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        const TBoxSeen box = CloseBoxOpenedBy([&] { QTest::keyClick(edit, Qt::Key(key)); });
+        const TBoxSeen box = boxes.Open([&] { QTest::keyClick(edit, Qt::Key(key)); });
         EXPECT_FALSE(box.shown);
         button1->setFocus();
         QTest::keyClick(button1, Qt::Key(key));
@@ -397,10 +358,10 @@ TEST_F(Form1Test, MnemonicsSpaceEnterAndEscape)
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_TRUE(form->isVisible());
 
-    EXPECT_FALSE(PressMnemonic(Qt::Key_B, button1).shown);
+    EXPECT_FALSE(PressMnemonic(Qt::Key_B).shown);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    PressMnemonic(Qt::Key_A, button2);
+    PressMnemonic(Qt::Key_A);
     EXPECT_EQ(MemoLines().size(), 6);
 
     button2->setFocus();
@@ -423,6 +384,8 @@ TEST_F(Form1Test, TabVisitsTheControlsInOrderAndOnlyTheCheckedCalendar)
     EXPECT_EQ(tabOrder(false), (QStringList{"Gregoriaans", "Button1", "Memo1", "Button2", "Edit1", "Gregoriaans"}));
     EXPECT_EQ(tabOrder(true), (QStringList{"Button2", "Memo1", "Button1", "Gregoriaans", "Edit1", "Button2"}));
     QTest::mouseClick(juliaans, Qt::LeftButton);
+    EXPECT_TRUE(juliaans->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), juliaans) << "a click gives the calendar the focus";
     EXPECT_EQ(tabOrder(false), (QStringList{"Juliaans", "Button1", "Memo1", "Button2", "Edit1", "Juliaans"}));
     // Checked without taking the focus: the Tab stop still follows.
     gregoriaans->setChecked(true);
@@ -490,6 +453,30 @@ TEST_F(Form1Test, InformationPictureShowsTheText)
     EXPECT_FALSE(Click(Find<QWidget>("Image1")).shown);
 }
 
+TEST_F(Form1Test, InformationPictureOpensOnlyForALeftClickOnIt)
+{
+    struct Case
+    {
+        const char *name;
+        Qt::MouseButton button;
+        QPoint release;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"left click", Qt::LeftButton, {16, 16}, true},
+        {"left press, released outside", Qt::LeftButton, {60, 16}, false},
+        {"right click", Qt::RightButton, {16, 16}, false},
+        {"middle click", Qt::MiddleButton, {16, 16}, false},
+    };
+    for (const Case &c : cases) {
+        const TBoxSeen box = boxes.Open([&] {
+            QTest::mousePress(image2, c.button, {}, QPoint(16, 16));
+            QTest::mouseRelease(image2, c.button, {}, c.release);
+        });
+        EXPECT_EQ(box.shown, c.opens) << c.name;
+    }
+}
+
 TEST_F(Form1Test, YearFieldTakesLongTexts)
 {
     const QString longText(100'000, QLatin1Char('7'));
@@ -528,7 +515,7 @@ TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         ASSERT_FALSE(edit->text().isEmpty());
-        const TBoxSeen box = PressMnemonic(Qt::Key_B, button1);
+        const TBoxSeen box = PressMnemonic(Qt::Key_B);
         ASSERT_TRUE(box.shown);
         EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!"));
         EXPECT_EQ(memo->toPlainText(), before);
@@ -581,11 +568,131 @@ TEST_F(Form1Test, F1OpensTheInformationFromTheKeyboard)
 {
     for (QWidget *focus : std::initializer_list<QWidget *>{edit, button2, memo}) {
         focus->setFocus();
-        const TBoxSeen box = CloseBoxOpenedBy([&] { QTest::keyClick(focus, Qt::Key_F1); });
+        const TBoxSeen box = boxes.Open([&] { QTest::keyClick(focus, Qt::Key_F1); });
         ASSERT_TRUE(box.shown) << focus->objectName().toStdString();
         EXPECT_EQ(box.caption, QStringLiteral("Informatie over het programma"));
         EXPECT_EQ(QApplication::focusWidget(), focus);
     }
+}
+
+TEST_F(Form1Test, QuickMnemonicPressesEachRunTheirActionInOrder)
+{
+    Type(QStringLiteral("2024"));
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(40);
+    }
+    EXPECT_EQ(memo->document()->blockCount(), 50) << "ten listings for ten presses";
+
+    // Typed faster than any animation: Alt+A, Alt+A, Alt+B, Alt+A.
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_A, Qt::Key_B, Qt::Key_A})
+        QTest::keyClick(edit, key, Qt::AltModifier);
+    QTest::qWait(TButton::PressedLook * 2);
+    EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart.")} + Listing2024);
+
+    // A mouse click and Space right after the mnemonic count too.
+    QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    QTest::keyClick(button2, Qt::Key_Space);
+    EXPECT_EQ(memo->document()->blockCount(), 1 + 4 * 5);
+}
+
+TEST_F(Form1Test, AMnemonicShowsTheButtonPressedForAMoment)
+{
+    const QImage raised = button2->grab().toImage();
+    QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+    EXPECT_NE(button2->grab().toImage(), raised) << "pressed";
+    QTest::qWait(TButton::PressedLook * 2);
+    EXPECT_EQ(button2->grab().toImage(), raised) << "and up again";
+}
+
+TEST_F(Form1Test, ArrowKeysGoRoundTheCalendarGroup)
+{
+    struct Case
+    {
+        QRadioButton *from;
+        Qt::Key key;
+        QRadioButton *to;
+    };
+    const Case cases[] = {
+        {gregoriaans, Qt::Key_Down, juliaans},  {gregoriaans, Qt::Key_Right, juliaans},
+        {gregoriaans, Qt::Key_Up, juliaans},    {gregoriaans, Qt::Key_Left, juliaans},
+        {juliaans, Qt::Key_Down, gregoriaans},  {juliaans, Qt::Key_Right, gregoriaans},
+        {juliaans, Qt::Key_Up, gregoriaans},    {juliaans, Qt::Key_Left, gregoriaans},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from->objectName().toStdString() + " key " + std::to_string(c.key));
+        c.from->setChecked(true);
+        c.from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.from, c.key);
+        EXPECT_TRUE(c.to->isChecked());
+        EXPECT_FALSE(c.from->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), c.to);
+    }
+}
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Form1Test, KeyboardFocusIsVisibleOnEveryControlThatTakesIt)
+{
+    const char *focusable[] = {"Edit1", "Gregoriaans", "Juliaans", "Button1", "Memo1", "Button2"};
+    for (const char *name : focusable) {
+        QWidget *w = Find<QWidget>(name);
+        if (auto *radio = qobject_cast<QRadioButton *>(w))
+            radio->setChecked(true);
+        form->setFocus();
+        const QImage without = form->grab(w->geometry()).toImage();
+        w->setFocus(Qt::TabFocusReason);
+        const QImage with = form->grab(w->geometry()).toImage();
+        int marked = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (Contrast(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3.0)
+                    ++marked;
+        EXPECT_GE(marked, 8) << name << ": the focus mark stands out from what it covers";
+    }
+}
+
+TEST_F(Form1Test, NewListingsComeIntoViewWhereverTheMemoWasScrolled)
+{
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(button2, Qt::LeftButton);
+    QScrollBar *bar = memo->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(0);
+    PressMnemonic(Qt::Key_A);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(memo->cursorForPosition(QPoint(4, memo->viewport()->height() - 4)).block().text(),
+              QStringLiteral("Sacrementsdag: 2/28/00"));
+}
+
+// Fixed boxes hold the captions only in a face as narrow as MS Sans Serif; a font change
+// that cuts one off shows here.
+TEST_F(Form1Test, EveryCaptionFitsItsBoxInTheFontActuallyUsed)
+{
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{gregoriaans, juliaans, button1, button2}) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const bool radio = qobject_cast<QRadioButton *>(b) != nullptr;
+        const QRect room = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                            : QStyle::SE_PushButtonContents,
+                                                      &option, b);
+        const QString shown = QString(b->text()).remove(QLatin1Char('&'));
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(shown), room.width())
+            << shown.toStdString() << " in " << QFontInfo(b->font()).family().toStdString();
+    }
+    const auto *label = Find<QLabel>("Label1");
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
 }
 
 // Also run with QT_SCALE_FACTOR=2: the picture then comes from a larger variant of the icon.
