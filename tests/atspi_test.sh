@@ -7,10 +7,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
 fi
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-source "$here/../tools/xvfb.sh"
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; stop_xvfb; rm -rf "$work"' EXIT
+source "$here/../tools/lib.sh"
 
 start_xvfb "$work"
 
@@ -21,8 +18,7 @@ bus_ready() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
-for _ in $(seq 100); do bus_ready && break; sleep 0.1; done
-bus_ready || { echo "FAIL: no accessibility bus: $(cat "$work/bus.log")" >&2; exit 1; }
+wait_for 100 bus_ready || fail "no accessibility bus: $(cat "$work/bus.log")"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 "$program" 2>"$work/program.log" &
 pids+=($!)

@@ -5,27 +5,7 @@
 set -euo pipefail
 exe=$1
 screenshot=${2:-}
-work=$(mktemp -d)
-pids=()
-source "$(dirname "$0")/../tools/xvfb.sh"
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1; shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../tools/lib.sh"
 
 start_xvfb "$work"
 
@@ -43,12 +23,10 @@ xdotool windowactivate --sync "$window"
 
 xdotool type --delay 40 2024
 xdotool key --delay 200 alt+b alt+a
-sleep 0.5
 
 if [ -n "$screenshot" ]; then
     xdotool mousemove 0 0
-    sleep 0.3
-    import -window "$window" -frame "$screenshot"
+    screenshot "$window" "$screenshot" -frame
 fi
 
 # Into the output area, select all, copy; the clipboard then holds its text.
@@ -67,14 +45,15 @@ if ! wait_for 50 copied; then
     fail "the output area does not hold the Easter sentence and the feast days"
 fi
 
+# Ten presses of Alt+A, 40 ms apart: ten more listings, none lost.
+xdotool key --delay 40 alt+a alt+a alt+a alt+a alt+a alt+a alt+a alt+a alt+a alt+a
+listings() { xdotool key ctrl+a ctrl+c && xclip -o -selection clipboard | grep -c '^Aswoensdag: '; }
+eleven() { [ "$(listings)" = 11 ]; }
+wait_for 50 eleven || fail "after ten quick Alt+A presses there are $(($(listings) - 1)) listings, not 10"
+echo "10 Alt+A presses 40 ms apart: $(($(listings) - 1)) listings"
+
 # Alt+F4, as a person closes a window; the program must end by itself with exit code 0.
 xdotool key alt+F4
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after Alt+F4"
-status=0
-wait "$app" || status=$?
+wait_exit "$app" 100
 [ "$status" -eq 0 ] || fail "exit code $status; log: $(cat "$work/app.log")"
-echo "PASS: typed 2024, Alt+B, Alt+A, read the output area, closed with exit code 0"
+echo "PASS: typed 2024, Alt+B, Alt+A, read the output area, ten quick Alt+A, closed with exit code 0"

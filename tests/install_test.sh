@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads from it.
 # usage: install_test.sh BUILD-FOLDER
-set -euo pipefail
 build=$1
 id=nl.paaszondag.Paaszondag
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+source "$(dirname "$0")/../tools/lib.sh"
+prefix=$work
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -x "$prefix/bin/paaszondag" ] || fail "no bin/paaszondag"
 desktop="$prefix/share/applications/$id.desktop"

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # The start command's no-display path: it names a screenshot, and the screenshot is the window.
 # usage: start_headless_test.sh START-HEADLESS PROGRAM
-set -euo pipefail
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../tools/lib.sh"
+out=$work
 
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY bash "$1" "$2" "$out/shot.png")
 echo "$said"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# How the program meets its display. usage: display_test.sh PROGRAM CASE, where CASE is
+#   unreachable  no display set, or one that is not there: one line on stderr, exit code 1
+#   server-gone  the X server goes away under the running program: Qt's message and exit
+#                code 1, never death by a signal (ten rounds)
+#   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
+program=$1
+source "$(dirname "$0")/../tools/lib.sh"
+
+# run_without_display ENV...: runs the program with only these display settings; leaves
+# its exit code in status and what it printed in $work/err.
+run_without_display() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program" \
+        >/dev/null 2>"$work/err" || status=$?
+}
+
+# start_on_xvfb: the program on a fresh virtual X display, its window up; its id in app.
+start_on_xvfb() {
+    start_xvfb "$work"
+    "$program" 2>"$work/app.log" &
+    app=$!
+    pids+=("$app")
+    find_window >/dev/null || fail "no window: $(cat "$work/app.log" "$work/xvfb.log")"
+}
+
+case $2 in
+unreachable)
+    # A display number nobody serves.
+    free=4242
+    [ -e "/tmp/.X11-unix/X$free" ] && fail "display :$free is served here"
+    for settings in "" "DISPLAY=:$free" "LANG=nl_NL.UTF-8 DISPLAY=:$free"; do
+        # shellcheck disable=SC2086 # the settings are words
+        run_without_display $settings
+        echo "[$settings] exit $status: $(cat "$work/err")"
+        [ "$status" -eq 1 ] || fail "exit code $status, not 1"
+        [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
+        grep -q 'DISPLAY' "$work/err" && grep -q 'WAYLAND_DISPLAY' "$work/err" \
+            || fail "the line does not name the display variables"
+        grep -q 'Reinstalling' "$work/err" && fail "Qt's advice to reinstall"
+        if [ -n "$settings" ]; then grep -qF ":$free" "$work/err" || fail "the line does not name :$free"; fi
+    done
+    grep -q 'beeldscherm' "$work/err" || fail "not in Dutch for a Dutch messages locale"
+    ;;
+server-gone)
+    for round in $(seq 10); do
+        start_on_xvfb
+        stop_xvfb
+        wait_exit "$app" 100
+        [ "$status" -eq 1 ] || fail "round $round: exit code $status, not 1: $(cat "$work/app.log")"
+    done
+    echo "ten rounds, exit code 1 each: $(tail -1 "$work/app.log")"
+    ;;
+terminate)
+    start_on_xvfb
+    kill -TERM "$app"
+    wait_exit "$app" 100
+    [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM, not 0"
+    ;;
+*)
+    fail "no case '$2'"
+    ;;
+esac
+echo "PASS: $2"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The program on Wayland: under weston's headless compositor it shows its window, stays up,
+# and ends with exit code 0 when the session asks it to (SIGTERM). usage: wayland_test.sh PROGRAM
+program=$1
+source "$(dirname "$0")/../tools/lib.sh"
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 >"$work/weston.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -S "$XDG_RUNTIME_DIR/wayland-test" || fail "weston did not start: $(cat "$work/weston.log")"
+
+# The protocol log shows when the window has its title and has been drawn.
+env -u DISPLAY WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "$program" 2>"$work/app.log" &
+app=$!
+pids+=("$app")
+titled() { grep -q 'set_title("Morvaldi")' "$work/app.log" && grep -q 'wl_surface@[0-9]*\.commit' "$work/app.log"; }
+wait_for 100 titled || fail "no window on Wayland: $(grep -v '^\[' "$work/app.log" | tail -20)"
+sleep 1 # up for a second on screen
+kill -0 "$app" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$work/app.log" | tail -20)"
+kill -TERM "$app"
+wait_exit "$app" 100
+[ "$status" -eq 0 ] || fail "exit code $status, not 0"
+echo "PASS: a window titled Morvaldi on weston, up for a second, closed with exit code 0"

@@ -1,0 +1,56 @@
+# Sourced by the scripts that start the program: a scratch folder that goes away at the end,
+# together with the processes the script started (add their ids to pids) and its virtual
+# X server; failing with a message; waiting for a condition instead of sleeping.
+set -euo pipefail
+# shellcheck source=tools/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for TENTHS COMMAND...: waits up to TENTHS tenths of a second for COMMAND to succeed.
+wait_for() {
+    local tries=$1
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_exit PID TENTHS: waits up to TENTHS tenths of a second for child PID to end and
+# leaves its exit code in status; fails if it is still running.
+wait_exit() {
+    local pid=$1 tries=$2
+    for ((i = 0; i < tries; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end"
+    status=0
+    wait "$pid" || status=$?
+}
+
+# screenshot WINDOW FILE [import options]: saves a picture of WINDOW once it has finished
+# drawing, that is when two pictures taken a moment apart are the same.
+screenshot() {
+    local window=$1 file=$2
+    shift 2
+    same_twice() {
+        import -window "$window" "$@" "$work/before.png" && sleep 0.2 \
+            && import -window "$window" "$@" "$file" && cmp -s "$work/before.png" "$file"
+    }
+    wait_for 50 same_twice "$@" || fail "the window did not finish drawing"
+}
