@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A program that has drawn nothing by then is reported and the benchmark stops.
+constexpr auto StartUpLimit = std::chrono::seconds(20);
 
 int IgnoreErrors(Display *, XErrorEvent *)
 {
@@ -52,6 +56,20 @@ TRun RunOnce(Display *display, int damageEvent, const char *program)
     std::vector<Damage> damages;
     double elapsed = -1;
     while (elapsed < 0) {
+        if (!XPending(display)) {
+            // Wait for the X connection, but never past the time limit.
+            const auto left = StartUpLimit - (Clock::now() - start);
+            pollfd x{ConnectionNumber(display), POLLIN, 0};
+            if (left <= Clock::duration::zero()
+                || poll(&x, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count())) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                std::fprintf(stderr, "%s drew nothing within %lld s\n", program,
+                             static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(StartUpLimit).count()));
+                std::exit(1);
+            }
+            continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == CreateNotify) {
@@ -91,6 +109,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    if (runs < 1) {
+        std::fprintf(stderr, "RUNS must be at least 1, not %s\n", argv[1]);
+        return 2;
+    }
     Display *display = XOpenDisplay(nullptr);
     int damageEvent = 0, damageError = 0;
     if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {

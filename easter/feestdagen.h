@@ -22,13 +22,5 @@ inline constexpr std::array<TFeestdag, 4> Feestdagen{{
 
 inline constexpr char16_t Scheidingslijn[] = u"-----------------------";
 
-// Qt's calendar for one of ours.
-QCalendar QtKalender(Kalender kalender);
-
-// Easter Sunday as a day of its own calendar. A Julian Easter is stored with its Julian
-// month and day, so it is read back in the Julian calendar and the feast days are counted
-// with Julian leap years.
-QDate PaasQDate(TDateTime paasDatum, Kalender kalender);
-
 // The lines the feast-day listing appends: the separator, then each feast with its date.
 QStringList FeestdagRegels(TDateTime paasDatum, Kalender kalender, const TShortDateFormat &datum);

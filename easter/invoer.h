@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pasen.h"
+#include "kalender.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,6 +3,9 @@
 constinit TDateTime PaasDatum = 0;
 constinit Kalender PaasKalender = Kalender::Gregoriaans;
 
+namespace {
+
+// The Dutch sentence naming Easter Sunday of a year.
 QString PaasZin(std::int32_t jaar, TPaasdag paasdag)
 {
     return QStringLiteral("Paaszondag in het jaar %1 is de %2%3")
@@ -10,13 +13,11 @@ QString PaasZin(std::int32_t jaar, TPaasdag paasdag)
              paasdag.maand == 3 ? QStringLiteral("de Maart.") : QStringLiteral("de April."));
 }
 
-namespace {
-
-void Bewaar(Kalender kalender, std::int32_t year, TPaasdag paasdag, QString &text)
+void Bewaar(Kalender kalender, std::int32_t jaar, TPaasdag paasdag, QString &text)
 {
-    text = PaasZin(year, paasdag);
+    text = PaasZin(jaar, paasdag);
     // Year 0 has no date value: the encoding throws and the last Easter Sunday stays.
-    PaasDatum = EncodeDate(year, paasdag.maand, paasdag.dag);
+    PaasDatum = EncodeDate(jaar, paasdag.maand, paasdag.dag);
     PaasKalender = kalender;
 }
 
@@ -32,10 +33,10 @@ void PasenGregoriaans(std::int32_t year, QString &text)
     Bewaar(Kalender::Gregoriaans, year, PaasdagGregoriaans(year), text);
 }
 
-void Pasen(Kalender kalender, std::int32_t year, QString &text)
+void Pasen(Kalender kalender, std::int32_t jaar, QString &text)
 {
     if (kalender == Kalender::Gregoriaans)
-        PasenGregoriaans(year, text);
+        PasenGregoriaans(jaar, text);
     else
-        PasenJuliaans(year, text);
+        PasenJuliaans(jaar, text);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "datevalue.h"
+#include "kalender.h"
 
 #include <QString>
 #include <cstdint>
-
-enum class Kalender { Gregoriaans, Juliaans };
 
 // Easter Sunday as a day of March (3) or April (4), in the calendar it was reckoned in.
 struct TPaasdag
@@ -21,7 +20,13 @@ constexpr TPaasdag MaartDag(int n) noexcept
     return n > 31 ? TPaasdag{4, n - 31} : TPaasdag{3, n};
 }
 
-// Easter Sunday of Julian year y, by Gauss's formula.
+// Easter Sunday of Julian year y (0..4000), by Gauss's formula:
+//   a  the days from 21 March to the Paschal full moon (0..29); it steps on 19 days (mod 30)
+//      a year through the 19-year Metonic cycle (y mod 19), from 15 in year 0;
+//   b  the days from the day after that full moon to the Sunday after it (0..6), from the
+//      weekday of 22 March, which moves on one day a year and one more in a leap year
+//      (y mod 4, y mod 7).
+// Easter is 22 + a + b March, counted on into April.
 constexpr TPaasdag PaasdagJuliaans(std::int32_t y) noexcept
 {
     const int a = (19 * (y % 19) + 15) % 30;
@@ -29,8 +34,22 @@ constexpr TPaasdag PaasdagJuliaans(std::int32_t y) noexcept
     return MaartDag(22 + a + b);
 }
 
-// Easter Sunday of Gregorian year y, by Oudin's formula. The quotients are taken in
-// floating point and truncated toward zero, so C - 17 < 0 still gives K = 0.
+// Easter Sunday of Gregorian year y (0..4000), by Oudin's formula:
+//   g  the year's place in the 19-year Metonic cycle (its golden number less one);
+//   c  the century;
+//   k  the lunar correction's step, (c - 17) / 25: 0 for every century here;
+//   i  the days from 21 March to the Paschal full moon (0..28): as Gauss's a, corrected for
+//      the leap days the centuries drop (c - c / 4) and for the moon's drift against the
+//      cycle ((c - k) / 3). 29 is lowered to 28, so that the full moon is never after
+//      18 April, and 28 late in the cycle (g > 10) to 27, so that no date recurs in a cycle;
+//   j  the weekday of that full moon, 0 for Sunday: y + y / 4 + i + 2 - c + c / 4, mod 7.
+// Easter is i + 28 - j March, the Sunday after the full moon, counted on into April.
+// From 1583 on this agrees with the Gregorian Easter tables. Earlier years had no
+// Gregorian Easter; the formula is applied as it stands (216 gives 24 March).
+//
+// The quotients are taken in floating point and truncated toward zero, so that c - 17 < 0
+// still gives k = 0, and 3 (y mod 7) + 5 (y mod 4), which is y + y / 4 modulo 7, stands for
+// y + y / 4.
 constexpr TPaasdag PaasdagGregoriaans(std::int32_t y) noexcept
 {
     const auto quotient = [](int a, int b) { return static_cast<int>(a / static_cast<double>(b)); };
@@ -42,7 +61,7 @@ constexpr TPaasdag PaasdagGregoriaans(std::int32_t y) noexcept
         i = 28;
     else if (i == 28 && g > 10)
         i = 27;
-    // The weekday sum can be negative; the weekday itself is its remainder in 0..6.
+    // The weekday sum can be negative (down to -25); the weekday is its remainder in 0..6.
     int j = (3 * (y % 7) + 5 * (y % 4) + i + 2 - c + quotient(c, 4)) % 7;
     if (j < 0)
         j += 7;
@@ -54,9 +73,6 @@ constexpr TPaasdag PaasdagGregoriaans(std::int32_t y) noexcept
 extern TDateTime PaasDatum;
 extern Kalender PaasKalender;
 
-// The Dutch sentence naming Easter Sunday of a year.
-QString PaasZin(std::int32_t jaar, TPaasdag paasdag);
-
 // Sets text to the sentence for the Julian Easter of year, then PaasDatum. Throws
 // EConvertError (after text is set, before PaasDatum is touched) when the day has no date value.
 void PasenJuliaans(std::int32_t year, QString &text);
@@ -65,4 +81,4 @@ void PasenJuliaans(std::int32_t year, QString &text);
 void PasenGregoriaans(std::int32_t year, QString &text);
 
 // Runs the routine of the given calendar.
-void Pasen(Kalender kalender, std::int32_t year, QString &text);
+void Pasen(Kalender kalender, std::int32_t jaar, QString &text);

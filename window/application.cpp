@@ -5,6 +5,8 @@
 #include "style.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QList>
 #include <QSocketNotifier>
 
@@ -53,7 +55,7 @@ QString Setting(const char *variable, bool dutch)
 
 } // namespace
 
-QString NoDisplayMessage(bool connectionFailed)
+QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport)
 {
     const bool dutch = MessagesInDutch();
     const QString settings = QStringList{Setting("DISPLAY", dutch), Setting("WAYLAND_DISPLAY", dutch),
@@ -62,19 +64,15 @@ QString NoDisplayMessage(bool connectionFailed)
     if (!connectionFailed)
         return dutch ? QStringLiteral("paaszondag: geen beeldscherm om het venster op te tonen (%1)").arg(settings)
                      : QStringLiteral("paaszondag: no display to show the window on (%1)").arg(settings);
-    return dutch ? QStringLiteral("paaszondag: kan het beeldscherm niet bereiken (%1)").arg(settings)
-                 : QStringLiteral("paaszondag: cannot reach the display (%1)").arg(settings);
+    const QString message = dutch ? QStringLiteral("paaszondag: kan het beeldscherm niet bereiken (%1)").arg(settings)
+                                  : QStringLiteral("paaszondag: cannot reach the display (%1)").arg(settings);
+    if (!noWaylandSupport)
+        return message;
+    return message + (dutch ? QStringLiteral("; Qt kan Wayland niet gebruiken zonder het pakket qt6-wayland")
+                            : QStringLiteral("; Qt cannot use Wayland without the package qt6-wayland"));
 }
 
 namespace {
-
-[[noreturn]] void NoDisplay(bool connectionFailed)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage(connectionFailed)));
-    std::fflush(stderr);
-    // Out at once: the application object is half made, nothing else needs ending.
-    std::_Exit(1);
-}
 
 // Qt's messages while it connects to the display are held back: when that fails, our one
 // line says why instead; when it succeeds, they are passed on.
@@ -86,6 +84,17 @@ struct THeldMessage
 };
 QList<THeldMessage> heldMessages;
 QtMessageHandler qtMessageHandler = nullptr;
+
+[[noreturn]] void NoDisplay(bool connectionFailed)
+{
+    const bool noWaylandSupport = std::any_of(heldMessages.begin(), heldMessages.end(), [](const THeldMessage &m) {
+        return m.text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
+    });
+    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage(connectionFailed, noWaylandSupport)));
+    std::fflush(stderr);
+    // Out at once: the application object is half made, nothing else needs ending.
+    std::_Exit(1);
+}
 
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {

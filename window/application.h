@@ -11,9 +11,9 @@ QString ApplicationTitle(const QString &executablePath);
 // "." or a character that sorts before it.
 QString ErrorBoxText(const QString &message);
 
-// The one line the program prints when it cannot reach a display, from the environment
-// that names one; in Dutch when the messages locale is Dutch.
-QString NoDisplayMessage(bool connectionFailed);
+// The one line the program prints when there is no display (connectionFailed false) or it
+// cannot reach the one the environment names; in Dutch when the messages locale is Dutch.
+QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport = false);
 
 class TApplication : public QApplication
 {

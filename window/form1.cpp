@@ -37,6 +37,19 @@ QPixmap Background()
     return QPixmap::fromImage(std::get<QImage>(std::move(decoded)));
 }
 
+// Silver text on navy, in every state of the window: the year label and both calendars.
+QPalette SilverOnNavy(QPalette palette)
+{
+    const QColor navy(0, 0, 128);
+    const QColor silver(192, 192, 192);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, silver);
+        palette.setColor(group, QPalette::Window, navy);
+        palette.setColor(group, QPalette::Button, navy);
+    }
+    return palette;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -44,7 +57,10 @@ TForm1::TForm1(QWidget *parent)
     , m_shortDate(TShortDateFormat::User())
 {
     setupUi(this);
+    // The form's place on the screen; the layout file gives a top-level form only its size.
     move(370, 177);
+    for (QWidget *navy : std::initializer_list<QWidget *>{Label1, Gregoriaans, Juliaans})
+        navy->setPalette(SilverOnNavy(navy->palette()));
     Image1->setPixmap(Background());
     const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
     Image2->setPixmap(QIcon(QStringLiteral(":/pictures/informatie.ico")).pixmap(iconSize));

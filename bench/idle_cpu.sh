@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# CPU the program uses while nobody touches it, with a 1 MB text pasted into the focused
+# year field: in the first seconds (the caret still blinks) and after the blink timeout.
+# usage: idle_cpu.sh PROGRAM
+program=$1
+source "$(dirname "$0")/../tools/lib.sh"
+
+start_xvfb "$work"
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 100 wm_ready || fail "no window manager"
+"$program" 2>"$work/app.log" &
+app=$!
+pids+=("$app")
+window=$(find_window) || fail "no window"
+xdotool windowactivate --sync "$window"
+
+head -c 1000000 /dev/zero | tr '\0' 9 | xclip -selection clipboard -loops 1 &
+pids+=($!)
+xdotool key ctrl+v
+
+ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+# cpu_percent SECONDS: the share of one core the program used over the next SECONDS.
+cpu_percent() {
+    local before after hz
+    hz=$(getconf CLK_TCK)
+    before=$(ticks)
+    sleep "$1"
+    after=$(ticks)
+    awk -v t=$((after - before)) -v s="$1" -v hz="$hz" 'BEGIN { printf "%.1f %%", 100 * t / hz / s }'
+}
+sleep 1 # the paste itself is done
+echo "1 MB in the year field, idle, seconds 1 to 6:   $(cpu_percent 5)"
+sleep 6
+echo "1 MB in the year field, idle, seconds 12 to 22: $(cpu_percent 10)"
