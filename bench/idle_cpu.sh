@@ -3,6 +3,7 @@
 # year field: in the first seconds (the caret still blinks) and after the blink timeout.
 # usage: idle_cpu.sh PROGRAM
 program=$1
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
 start_xvfb "$work"

@@ -7,6 +7,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
 fi
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/lib.sh
 source "$here/../tools/lib.sh"
 
 start_xvfb "$work"

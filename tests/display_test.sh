@@ -5,6 +5,7 @@
 #                code 1, never death by a signal (ten rounds)
 #   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
 program=$1
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
 # run_without_display ENV...: runs the program with only these display settings; leaves
@@ -35,8 +36,9 @@ unreachable)
         echo "[$settings] exit $status: $(cat "$work/err")"
         [ "$status" -eq 1 ] || fail "exit code $status, not 1"
         [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
-        grep -q 'DISPLAY' "$work/err" && grep -q 'WAYLAND_DISPLAY' "$work/err" \
-            || fail "the line does not name the display variables"
+        if ! grep -q 'DISPLAY' "$work/err" || ! grep -q 'WAYLAND_DISPLAY' "$work/err"; then
+            fail "the line does not name the display variables"
+        fi
         grep -q 'Reinstalling' "$work/err" && fail "Qt's advice to reinstall"
         if [ -n "$settings" ]; then grep -qF ":$free" "$work/err" || fail "the line does not name :$free"; fi
     done

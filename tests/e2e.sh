@@ -5,6 +5,7 @@
 set -euo pipefail
 exe=$1
 screenshot=${2:-}
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
 start_xvfb "$work"
@@ -17,7 +18,7 @@ wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
 # Debian's default LANG with Dutch dates: the short date format is the Dutch one.
 env -u LC_ALL LANG=C.UTF-8 LC_TIME=nl_NL.UTF-8 "$exe" >"$work/app.log" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 window=$(find_window) || fail "no window 'Morvaldi' on $DISPLAY: $(cat "$work/app.log" "$work/xvfb.log")"
 xdotool windowactivate --sync "$window"
 

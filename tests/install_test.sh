@@ -3,6 +3,7 @@
 # usage: install_test.sh BUILD-FOLDER
 build=$1
 id=nl.paaszondag.Paaszondag
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 prefix=$work
 
@@ -20,7 +21,8 @@ for size in 16 24 32 48 128; do
     [ -f "$icon" ] || fail "no ${size}px icon"
     # PNG width and height sit at bytes 16..23 of the header.
     read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4, $7*256+$8}')
-    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
+    [ "$w" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
+    [ "$h" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
 done
 grep -q "^Icon=$id$" "$desktop" || fail "the desktop entry names another icon"
 echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16, 24, 32, 48 and 128 px"

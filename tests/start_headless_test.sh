@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The start command's no-display path: it names a screenshot, and the screenshot is the window.
 # usage: start_headless_test.sh START-HEADLESS PROGRAM
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 out=$work
 

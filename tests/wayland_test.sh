@@ -2,6 +2,7 @@
 # The program on Wayland: under weston's headless compositor it shows its window, stays up,
 # and ends with exit code 0 when the session asks it to (SIGTERM). usage: wayland_test.sh PROGRAM
 program=$1
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -1,7 +1,10 @@
+# shellcheck shell=bash
 # Shared by the commands in tools/: install what is missing, then build incrementally.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The commands that source this use these.
+# shellcheck disable=SC2034
 build="$root/build"
 build_sanitize="$root/build-sanitize"
 
@@ -21,9 +24,11 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# shellcheck disable=SC2034
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev libxdamage-dev
                 fonts-dejavu-core fonts-liberation2)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
+# shellcheck disable=SC2034
 sanitize_packages=(clang libclang-rt-14-dev)
 
 # Configures build folder $1 (further arguments go to CMake) the first time, then builds it.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that start the program: a scratch folder that goes away at the end,
 # together with the processes the script started (add their ids to pids) and its virtual
 # X server; failing with a message; waiting for a condition instead of sleeping.
@@ -40,6 +41,7 @@ wait_exit() {
     done
     kill -0 "$pid" 2>/dev/null && fail "process $pid did not end"
     status=0
+    # shellcheck disable=SC2034 # read by the caller
     wait "$pid" || status=$?
 }
 
@@ -48,6 +50,7 @@ wait_exit() {
 screenshot() {
     local window=$1 file=$2
     shift 2
+    # shellcheck disable=SC2317 # called through wait_for
     same_twice() {
         import -window "$window" "$@" "$work/before.png" && sleep 0.2 \
             && import -window "$window" "$@" "$file" && cmp -s "$work/before.png" "$file"

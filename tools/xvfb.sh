@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need a virtual X display.
 #
 # Two X servers that start or stop at the same moment can take each other's socket: one
@@ -22,7 +23,8 @@ start_xvfb() {
         echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2
         return 1
     fi
-    export DISPLAY=":$(cat "$folder/display")"
+    DISPLAY=":$(cat "$folder/display")"
+    export DISPLAY
 }
 
 # stop_xvfb: stops the server start_xvfb started, if any, and waits until it has cleaned up.
