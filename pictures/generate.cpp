@@ -20,7 +20,9 @@
 
 namespace {
 
+// The window icon's sizes, and the sizes the desktop's icon theme gets.
 const int IconSizes[] = {16, 24, 32, 48, 128};
+const int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QImage Background()
 {
@@ -232,7 +234,7 @@ int main(int argc, char **argv)
               && Write(folder + QStringLiteral("kalender.ico"), Ico(CalendarPage))
               && Write(folder + QStringLiteral("informatie.ico"), Ico(SquareFace));
     QDir(folder).mkpath(QStringLiteral("hicolor"));
-    for (const int size : IconSizes)
+    for (const int size : ThemeIconSizes)
         ok = ok && Write(folder + QStringLiteral("hicolor/%1.png").arg(size), Png(CalendarPage(size)));
     return ok ? 0 : 1;
 }

@@ -16,7 +16,7 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
-for size in 16 24 32 48 128; do
+for size in 16 24 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "no ${size}px icon"
     # PNG width and height sit at bytes 16..23 of the header.
@@ -25,4 +25,7 @@ for size in 16 24 32 48 128; do
     [ "$h" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
 done
 grep -q "^Icon=$id$" "$desktop" || fail "the desktop entry names another icon"
-echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16, 24, 32, 48 and 128 px"
+MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/paaszondag.1.gz" >/dev/null 2>"$work/man.log" || fail "no manual page"
+[ ! -s "$work/man.log" ] || fail "the manual page has faults: $(cat "$work/man.log")"
+[ -f "$prefix/share/doc/paaszondag/copyright" ] || fail "no copyright file"
+echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16 to 256 px; manual page and copyright"

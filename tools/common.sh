@@ -24,25 +24,39 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# What the program alone needs to build; the tests and benchmarks need more.
+minimal_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev)
 # shellcheck disable=SC2034
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev libxdamage-dev
+build_packages=("${minimal_packages[@]}" libgtest-dev libbenchmark-dev libxdamage-dev
                 fonts-dejavu-core fonts-liberation2)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
 # shellcheck disable=SC2034
 sanitize_packages=(clang libclang-rt-14-dev)
 
-# Configures build folder $1 (further arguments go to CMake) the first time, then builds it.
-configure_and_build() {
+# Configures build folder $1 the first time, and again when CMake settings follow it.
+configure() {
     local dir=$1
     shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    elif [ $# -gt 0 ]; then
+        cmake "$dir" "$@" >/dev/null
     fi
-    cmake --build "$dir"
+}
+
+# Configures build folder $1 as configure does, then builds it.
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1"
 }
 
 configure_and_build_sanitize() {
     configure_and_build "$build_sanitize" -DCMAKE_CXX_COMPILER=clang++ -DPAASZONDAG_SANITIZE=ON
+}
+
+# The tests' build; it builds the benchmarks too, so that they keep compiling.
+configure_and_build_tests() {
+    configure_and_build "$build" -DPAASZONDAG_BENCHMARKS=ON
 }
 
 # Sanitizer settings for running anything from the sanitizer build.
