@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up baselines: an empty Qt Widgets window of the program's size and, built with
 // WITH_TEXT, the same window showing one line of text, which makes Qt load its fonts.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Per-call cost of the calculation: Easter Sunday in both calendars, the year parser and a
 // whole feast-day listing.
 

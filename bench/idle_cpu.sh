@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # CPU the program uses while nobody touches it, with a 1 MB text pasted into the focused
 # year field: in the first seconds (the caret still blinks) and after the blink timeout.
 # usage: idle_cpu.sh PROGRAM

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from a click on a button to the updated output area, in-process on the offscreen
 // platform, over a thousand clicks of each button.
 

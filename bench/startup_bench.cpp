@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time and peak memory of the program against a bare Qt Widgets window.
 //
 // Each run starts one program on the X display in $DISPLAY and times it from fork to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's three pictures and writes them next to this file:
 //   achtergrond.jpg  background, 452 x 336, baseline JFIF
 //   kalender.ico     window icon, a tear-off calendar page showing 14

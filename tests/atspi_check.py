@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program through the accessibility tree (AT-SPI), as a screen reader would.
 
 usage: atspi_check.py  (with DISPLAY and the session bus of the running program)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the program on a virtual X display with its own session bus and accessibility bus,
 # and reads it through AT-SPI. usage: atspi_test.sh PROGRAM
 set -euo pipefail

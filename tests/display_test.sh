@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How the program meets its display. usage: display_test.sh PROGRAM CASE, where CASE is
 #   unreachable  no display set, or one that is not there: one line on stderr, exit code 1
 #   server-gone  the X server goes away under the running program: Qt's message and exit

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a virtual X display under a window manager, types into it
 # with real key events, reads the output area through the clipboard and closes it.
 # usage: e2e.sh PATH-TO-paaszondag [SCREENSHOT.png]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start command's no-display path: it names a screenshot, and the screenshot is the window.
 # usage: start_headless_test.sh START-HEADLESS PROGRAM
 # shellcheck source=tools/lib.sh

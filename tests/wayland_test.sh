@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on Wayland: under weston's headless compositor it shows its window, stays up,
 # and ends with exit code 0 when the session asks it to (SIGTERM). usage: wayland_test.sh PROGRAM
 program=$1
@@ -22,5 +25,5 @@ sleep 1 # up for a second on screen
 kill -0 "$app" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$work/app.log" | tail -20)"
 kill -TERM "$app"
 wait_exit "$app" 100
-[ "$status" -eq 0 ] || fail "exit code $status, not 0"
+[ "$status" -eq 0 ] || fail "exit code $status, not 0: $(grep -v '^\[' "$work/app.log" | tail -20)"
 echo "PASS: a window titled Morvaldi on weston, up for a second, closed with exit code 0"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Shared by the commands in tools/: install what is missing, then build incrementally.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the scripts that start the program: a scratch folder that goes away at the end,
 # together with the processes the script started (add their ids to pids) and its virtual

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the JPEG decoder: it must answer with a picture or a message.
 
 #include "jpeg.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the year parser and compares every answer with a second,
 // independently written reading of the same grammar.
 
