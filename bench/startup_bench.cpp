@@ -7,7 +7,7 @@
 // first drawing into one of its top-level windows, as the X DAMAGE extension reports it.
 // A moment later the program is stopped and its peak resident set read from wait4(). The
 // two programs alternate, so a noisy machine weighs on both alike.
-// usage: startup_bench RUNS PROGRAM-A PROGRAM-B
+// usage: startup_bench RUNS PROGRAM-A PROGRAM-B...; the ratios are A's to each other's.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -107,8 +107,8 @@ T Median(std::vector<T> v)
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM-A PROGRAM-B\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM-A PROGRAM-B...\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -124,26 +124,34 @@ int main(int argc, char **argv)
     }
     XSetErrorHandler(IgnoreErrors);
 
-    const char *programs[] = {argv[2], argv[3]};
-    std::vector<double> time[2];
-    std::vector<long> memory[2];
-    RunOnce(display, damageEvent, programs[0]); // warm the file cache for both
-    RunOnce(display, damageEvent, programs[1]);
+    const std::vector<const char *> programs(argv + 2, argv + argc);
+    const std::size_t n = programs.size();
+    std::vector<std::vector<double>> time(n);
+    std::vector<std::vector<long>> memory(n);
+    for (const char *program : programs) // warm the file cache for all
+        RunOnce(display, damageEvent, program);
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+        for (std::size_t p = 0; p < n; ++p) {
             const TRun run = RunOnce(display, damageEvent, programs[p]);
             time[p].push_back(run.milliseconds);
             memory[p].push_back(run.peakKilobytes);
         }
     }
-    for (int p = 0; p < 2; ++p) {
-        const std::string name = std::string(programs[p]).substr(std::string(programs[p]).rfind('/') + 1);
-        std::printf("%-12s runs %d  first frame: median %7.1f ms (min %7.1f, max %7.1f)  peak RSS: median %6ld KiB\n",
-                    name.c_str(), runs, Median(time[p]), *std::min_element(time[p].begin(), time[p].end()),
+    const auto name = [](const char *path) {
+        const std::string s(path);
+        return s.substr(s.rfind('/') + 1);
+    };
+    for (std::size_t p = 0; p < n; ++p) {
+        std::printf("%-16s runs %d  first frame: median %7.1f ms (min %7.1f, max %7.1f)  peak RSS: median %6ld KiB\n",
+                    name(programs[p]).c_str(), runs, Median(time[p]),
+                    *std::min_element(time[p].begin(), time[p].end()),
                     *std::max_element(time[p].begin(), time[p].end()), Median(memory[p]));
     }
-    std::printf("ratio A/B    first frame %.3f   peak RSS %.3f\n", Median(time[0]) / Median(time[1]),
-                double(Median(memory[0])) / double(Median(memory[1])));
+    for (std::size_t p = 1; p < n; ++p) {
+        std::printf("ratio %s/%s  first frame %.3f   peak RSS %.3f\n", name(programs[0]).c_str(),
+                    name(programs[p]).c_str(), Median(time[0]) / Median(time[p]),
+                    double(Median(memory[0])) / double(Median(memory[p])));
+    }
     XCloseDisplay(display);
     return 0;
 }
