@@ -3,8 +3,8 @@
 
 // Draws the program's three pictures and writes them next to this file:
 //   achtergrond.jpg  background, 452 x 336, baseline JFIF
-//   kalender.ico     window icon, a tear-off calendar page showing 14
-//   informatie.ico   information picture, a blue square face
+//   kalender.argb    window icon, a tear-off calendar page showing 14, in raw pixels
+//   informatie.argb  information picture, a blue square face, in raw pixels
 //   hicolor/N.png    the window icon again, one file a size, for the desktop's icon theme
 // Run through the build: cmake --build build --target pictures
 
@@ -115,61 +115,25 @@ QImage SquareFace(int size)
     return image;
 }
 
-void Append16(QByteArray &out, quint16 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 2); }
-void Append32(QByteArray &out, quint32 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 4); }
-
-// One icon image as a 32-bit DIB: colour rows then the transparency mask, both bottom-up.
-QByteArray Dib(const QImage &image)
+void Append32(QByteArray &out, quint32 v)
 {
-    const int w = image.width(), h = image.height();
-    const int maskStride = ((w + 31) / 32) * 4;
-    QByteArray out;
-    Append32(out, 40);
-    Append32(out, quint32(w));
-    Append32(out, quint32(2 * h));
-    Append16(out, 1);
-    Append16(out, 32);
-    Append32(out, 0);
-    Append32(out, quint32(w * h * 4 + maskStride * h));
-    for (int i = 0; i < 4; ++i)
-        Append32(out, 0);
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = 0; x < w; ++x)
-            Append32(out, image.pixel(x, y)); // ARGB as a little-endian word is B, G, R, A
-    for (int y = h - 1; y >= 0; --y) {
-        QByteArray row(maskStride, '\0');
-        for (int x = 0; x < w; ++x)
-            if (qAlpha(image.pixel(x, y)) == 0)
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        out += row;
-    }
-    return out;
+    v = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char *>(&v), 4);
 }
 
-QByteArray Ico(QImage (*draw)(int))
+// Pictures as raw pixels, which the program reads without decoding: for each size its
+// width and height, then its premultiplied ARGB32 pixels row by row, all 32-bit little-endian.
+QByteArray RawPictures(QImage (*draw)(int))
 {
-    QList<QByteArray> images;
-    for (const int size : IconSizes)
-        images << Dib(draw(size).convertToFormat(QImage::Format_ARGB32));
     QByteArray out;
-    Append16(out, 0);
-    Append16(out, 1);
-    Append16(out, quint16(images.size()));
-    quint32 offset = 6 + 16 * quint32(images.size());
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const int size = IconSizes[i];
-        out.append(char(size >= 256 ? 0 : size));
-        out.append(char(size >= 256 ? 0 : size));
-        out.append('\0');
-        out.append('\0');
-        Append16(out, 1);
-        Append16(out, 32);
-        Append32(out, quint32(images[i].size()));
-        Append32(out, offset);
-        offset += quint32(images[i].size());
+    for (const int size : IconSizes) {
+        const QImage image = draw(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Append32(out, quint32(image.width()));
+        Append32(out, quint32(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                Append32(out, reinterpret_cast<const quint32 *>(image.constScanLine(y))[x]);
     }
-    for (const QByteArray &image : images)
-        out += image;
     return out;
 }
 
@@ -189,7 +153,7 @@ QByteArray Jpeg(const QImage &picture)
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_set_quality(&cinfo, 75, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(cinfo.next_scanline)));
@@ -234,8 +198,8 @@ int main(int argc, char **argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     bool ok = Write(folder + QStringLiteral("achtergrond.jpg"), Jpeg(Background()))
-              && Write(folder + QStringLiteral("kalender.ico"), Ico(CalendarPage))
-              && Write(folder + QStringLiteral("informatie.ico"), Ico(SquareFace));
+              && Write(folder + QStringLiteral("kalender.argb"), RawPictures(CalendarPage))
+              && Write(folder + QStringLiteral("informatie.argb"), RawPictures(SquareFace));
     QDir(folder).mkpath(QStringLiteral("hicolor"));
     for (const int size : ThemeIconSizes)
         ok = ok && Write(folder + QStringLiteral("hicolor/%1.png").arg(size), Png(CalendarPage(size)));

@@ -8,8 +8,9 @@
 #include "invoer.h"
 #include "jpeg.h"
 #include "messagebox.h"
+#include "rawpictures.h"
 
-#include <QFile>
+#include <QResource>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QRadioButton>
@@ -28,11 +29,13 @@ const QString InformatieTekst = QStringLiteral(
     "berekend paaszondag voor de juliaanse kalender door de formule van C.F.Gau\u00df, en voor de "
     "gregoriaanse kalender door de formule van Oudin.");
 
-QPixmap Background()
+// The background as far as its box shows it.
+QPixmap Background(QSize box)
 {
-    QFile file(QStringLiteral(":/pictures/achtergrond.jpg"));
-    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    auto decoded = DecodeJpeg(data);
+    // Compiled in uncompressed: libjpeg reads the bytes where they lie.
+    const QResource stored(QStringLiteral(":/pictures/achtergrond.jpg"));
+    const bool raw = stored.compressionAlgorithm() == QResource::NoCompression;
+    auto decoded = DecodeJpeg(raw ? QByteArrayView(stored.data(), stored.size()) : QByteArrayView(), box);
     if (const auto *error = std::get_if<QString>(&decoded)) {
         qWarning("Background picture: %s", qPrintable(*error));
         return {};
@@ -64,9 +67,10 @@ TForm1::TForm1(QWidget *parent)
     move(370, 177);
     for (QWidget *navy : std::initializer_list<QWidget *>{Label1, Gregoriaans, Juliaans})
         navy->setPalette(SilverOnNavy(navy->palette()));
-    Image1->setPixmap(Background());
+    Image1->setPixmap(Background(Image1->size()));
+    setWindowIcon(RawIcon(QStringLiteral(":/pictures/kalender.argb")));
     const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
-    Image2->setPixmap(QIcon(QStringLiteral(":/pictures/informatie.ico")).pixmap(iconSize));
+    Image2->setPixmap(RawPictureAt(QStringLiteral(":/pictures/informatie.argb"), iconSize, devicePixelRatio()));
     // The label hugs its text in whichever font stands in for MS Sans Serif.
     Label1->adjustSize();
 

@@ -5,6 +5,7 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <optional>
@@ -47,8 +48,12 @@ struct TDecoder
 // JCS_EXT_BGRX and JCS_EXT_XRGB are libjpeg-turbo's extensions.
 const J_COLOR_SPACE Rgb32Layout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-// Decodes data into decoder.image; a message when libjpeg gives up or the picture is refused.
-std::optional<QString> Decode(TDecoder &decoder, QByteArrayView data)
+// libjpeg makes at most 4 rows at once (its largest vertical sampling factor).
+constexpr int MaxRowsAtOnce = 4;
+
+// Decodes data, or its top-left part shown, into decoder.image; a message when libjpeg
+// gives up or the picture is refused.
+std::optional<QString> Decode(TDecoder &decoder, QByteArrayView data, QSize shown)
 {
     jpeg_decompress_struct &cinfo = decoder.cinfo;
     if (setjmp(decoder.err.jump))
@@ -61,28 +66,48 @@ std::optional<QString> Decode(TDecoder &decoder, QByteArrayView data)
     if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > MaxJpegPixels)
         return QStringLiteral("JPEG: the picture is too large (%1 x %2)").arg(cinfo.image_width).arg(cinfo.image_height);
     cinfo.out_color_space = Rgb32Layout;
+    // Plain upsampling keeps each pixel independent of its neighbours outside the part shown;
+    // with the fast inverse DCT it also makes the decode cheaper, at no visible cost here.
+    cinfo.do_fancy_upsampling = FALSE;
+    cinfo.dct_method = JDCT_IFAST;
     jpeg_start_decompress(&cinfo);
-    decoder.image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                           QImage::Format_RGB32);
-    if (decoder.image.isNull())
-        return QStringLiteral("JPEG: no memory for a picture of %1 x %2").arg(cinfo.output_width).arg(cinfo.output_height);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = decoder.image.scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+    JDIMENSION rows = cinfo.output_height;
+    if (shown.isValid()) {
+        // libjpeg-turbo's cropping: only the blocks that show are decoded.
+        JDIMENSION left = 0;
+        JDIMENSION width = std::min(cinfo.output_width, static_cast<JDIMENSION>(std::max(shown.width(), 1)));
+        jpeg_crop_scanline(&cinfo, &left, &width);
+        rows = std::min(rows, static_cast<JDIMENSION>(std::max(shown.height(), 1)));
     }
-    jpeg_finish_decompress(&cinfo);
+    decoder.image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows), QImage::Format_RGB32);
+    if (decoder.image.isNull())
+        return QStringLiteral("JPEG: no memory for a picture of %1 x %2").arg(cinfo.output_width).arg(rows);
+    // As many rows a call as libjpeg makes at once, so that none goes through a spare row.
+    // A plain array: a jump out of libjpeg must leave nothing here to destroy.
+    JSAMPROW batch[MaxRowsAtOnce];
+    const auto atOnce = static_cast<JDIMENSION>(std::clamp(cinfo.rec_outbuf_height, 1, MaxRowsAtOnce));
+    while (cinfo.output_scanline < rows) {
+        const JDIMENSION first = cinfo.output_scanline;
+        const JDIMENSION count = std::min(atOnce, rows - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            batch[i] = decoder.image.scanLine(static_cast<int>(first + i));
+        jpeg_read_scanlines(&cinfo, batch, count);
+    }
+    // The rows below the part shown are left unread; destroying the decoder ends it.
+    if (rows == cinfo.output_height)
+        jpeg_finish_decompress(&cinfo);
     return std::nullopt;
 }
 
 } // namespace
 
-std::variant<QImage, QString> DecodeJpeg(QByteArrayView data)
+std::variant<QImage, QString> DecodeJpeg(QByteArrayView data, QSize shown)
 {
     TDecoder decoder;
     decoder.cinfo.err = jpeg_std_error(&decoder.err.pub);
     decoder.err.pub.error_exit = Fail;
     decoder.err.pub.emit_message = OnMessage;
-    const std::optional<QString> failure = Decode(decoder, data);
+    const std::optional<QString> failure = Decode(decoder, data, shown);
     jpeg_destroy_decompress(&decoder.cinfo);
     if (failure)
         return *failure;

@@ -14,4 +14,7 @@ inline constexpr long long MaxJpegPixels = 1LL << 26;
 
 // Decodes a JPEG with libjpeg. A picture libjpeg rejects, or one it can only read with
 // warnings about damaged data, gives libjpeg's message instead of an image.
-std::variant<QImage, QString> DecodeJpeg(QByteArrayView data);
+//
+// With a size given, only the top-left part that a box of that size shows is decoded,
+// unscaled: the image is that part, with the same pixels as the whole picture has there.
+std::variant<QImage, QString> DecodeJpeg(QByteArrayView data, QSize shown = QSize());

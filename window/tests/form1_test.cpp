@@ -4,6 +4,7 @@
 #include "application.h"
 #include "button.h"
 #include "form1.h"
+#include "jpeg.h"
 #include "messageboxes.h"
 #include "pasen.h"
 #include "style.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QTextDocument>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -203,7 +205,15 @@ TEST_F(Form1Test, WindowFontsColoursAndPictures)
     EXPECT_GT(background.blue(), background.red() + 20) << "the dark-blue picture";
 
     const auto *image1 = Find<QLabel>("Image1");
-    EXPECT_EQ(image1->pixmap().size(), QSize(452, 336)) << "drawn at its own size, clipped by the box";
+    // Drawn at its own size from the box's top-left corner and cut off at its edges: the box
+    // shows the picture's own pixels there, unscaled.
+    QFile jpeg(QStringLiteral(":/pictures/achtergrond.jpg"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    const auto whole = DecodeJpeg(jpeg.readAll());
+    ASSERT_TRUE(std::holds_alternative<QImage>(whole));
+    EXPECT_EQ(std::get<QImage>(whole).size(), QSize(452, 336));
+    EXPECT_EQ(image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              std::get<QImage>(whole).copy(image1->rect()).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(image1->hasScaledContents());
     EXPECT_EQ(image2->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(image2->cursor().shape(), Qt::PointingHandCursor);

@@ -57,6 +57,20 @@ TEST(DecodeJpeg, DecodesTheBackgroundAsDarkBlue)
     EXPECT_GT(corner.blue(), corner.red() + 20);
 }
 
+// What a box shows of the picture, decoded alone, is what the whole picture has there.
+TEST(DecodeJpeg, DecodesOnlyThePartABoxShowsWithTheSamePixels)
+{
+    const auto whole = DecodeJpeg(Background());
+    ASSERT_TRUE(std::holds_alternative<QImage>(whole));
+    for (const QSize shown : {QSize(397, 316), QSize(1, 1), QSize(452, 336), QSize(900, 900)}) {
+        const auto part = DecodeJpeg(Background(), shown);
+        ASSERT_TRUE(std::holds_alternative<QImage>(part));
+        const QImage &image = std::get<QImage>(part);
+        EXPECT_EQ(image.size(), shown.boundedTo(QSize(452, 336))) << shown.width() << 'x' << shown.height();
+        EXPECT_EQ(image, std::get<QImage>(whole).copy(QRect(QPoint(0, 0), image.size())));
+    }
+}
+
 TEST(DecodeJpeg, RejectedPicturesGiveLibjpegsMessage)
 {
     const QByteArray good = Background();

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArrayView>
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+
+// Pictures stored as raw pixels, read without decoding: for each one its width and height,
+// then its premultiplied ARGB32 pixels row by row, all 32-bit little-endian. On a
+// little-endian machine the images share the stored bytes, which must outlive them.
+// Stored data that do not add up give no pictures.
+QList<QImage> ReadRawPictures(QByteArrayView data);
+
+// The raw pictures of a compiled-in resource.
+QList<QImage> RawPicturesOf(const QString &resource);
+
+// An icon with every stored size of a resource.
+QIcon RawIcon(const QString &resource);
+
+// A square picture of size device-independent pixels at devicePixelRatio: the stored one
+// with that many pixels, else the next larger one scaled down, else the largest scaled up.
+QPixmap RawPictureAt(const QString &resource, int size, qreal devicePixelRatio);
