@@ -538,7 +538,8 @@ TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
 
 TEST_F(Form1Test, TenThousandListingsLeaveFiftyThousandLinesAndAWorkingWindow)
 {
-    for (int i = 0; i < 10'000; ++i)
+    // Stops at the first failure: a wrongly bound button would open a box on every click.
+    for (int i = 0; i < 10'000 && !HasFailure(); ++i)
         QTest::mouseClick(button2, Qt::LeftButton);
     EXPECT_EQ(memo->document()->blockCount(), 50'000);
     EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 49'999);
