@@ -10,10 +10,10 @@
 #include "messagebox.h"
 #include "rawpictures.h"
 
-#include <QResource>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QRadioButton>
+#include <QResource>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
