@@ -122,12 +122,12 @@ void Append32(QByteArray &out, quint32 v)
 }
 
 // Pictures as raw pixels, which the program reads without decoding: for each size its
-// width and height, then its premultiplied ARGB32 pixels row by row, all 32-bit little-endian.
+// width and height, then its ARGB32 pixels row by row, all 32-bit little-endian.
 QByteArray RawPictures(QImage (*draw)(int))
 {
     QByteArray out;
     for (const int size : IconSizes) {
-        const QImage image = draw(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image = draw(size).convertToFormat(QImage::Format_ARGB32);
         Append32(out, quint32(image.width()));
         Append32(out, quint32(image.height()));
         for (int y = 0; y < image.height(); ++y)

@@ -33,9 +33,9 @@ QList<QImage> ReadRawPictures(QByteArrayView data)
         const uchar *pixels = p + 8;
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
             pictures << QImage(pixels, int(width), int(height), qsizetype(width) * 4,
-                               QImage::Format_ARGB32_Premultiplied);
+                               QImage::Format_ARGB32);
         } else {
-            QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+            QImage image(int(width), int(height), QImage::Format_ARGB32);
             for (quint32 y = 0; y < height; ++y)
                 qFromLittleEndian<quint32>(pixels + y * width * 4, width, image.scanLine(int(y)));
             pictures << image;
@@ -57,9 +57,10 @@ QList<QImage> RawPicturesOf(const QString &resource)
 
 QIcon RawIcon(const QString &resource)
 {
+    // Kept in the stored format, which is the one the window system takes the icon in.
     QIcon icon;
     for (const QImage &picture : RawPicturesOf(resource))
-        icon.addPixmap(QPixmap::fromImage(picture));
+        icon.addPixmap(QPixmap::fromImage(picture, Qt::NoFormatConversion));
     return icon;
 }
 

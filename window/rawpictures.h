@@ -10,8 +10,9 @@
 #include <QPixmap>
 
 // Pictures stored as raw pixels, read without decoding: for each one its width and height,
-// then its premultiplied ARGB32 pixels row by row, all 32-bit little-endian. On a
-// little-endian machine the images share the stored bytes, which must outlive them.
+// then its ARGB32 pixels (not premultiplied, as the window system wants icons) row by row,
+// all 32-bit little-endian. On a little-endian machine the images share the stored bytes,
+// which must outlive them.
 // Stored data that do not add up give no pictures.
 QList<QImage> ReadRawPictures(QByteArrayView data);
 
