@@ -20,8 +20,10 @@ pids+=("$app")
 window=$(find_window) || fail "no window"
 xdotool windowactivate --sync "$window"
 
-head -c 1000000 /dev/zero | tr '\0' 9 | xclip -selection clipboard -loops 1 &
-pids+=($!)
+head -c 1000000 /dev/zero | tr '\0' 9 | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+pids+=($!) # -quiet keeps xclip in the foreground, so this is the one to stop
+offered() { [ "$(xclip -o -selection clipboard | head -c 3)" = 999 ]; }
+wait_for 50 offered || fail "the text is not on the clipboard"
 xdotool key ctrl+v
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
