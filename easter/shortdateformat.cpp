@@ -3,9 +3,9 @@
 
 #include "shortdateformat.h"
 
-QString DateLocaleName()
+QString PosixLocaleName(const char *category)
 {
-    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    for (const char *variable : {"LC_ALL", category, "LANG"}) {
         const QString name = qEnvironmentVariable(variable);
         if (!name.isEmpty())
             return name;

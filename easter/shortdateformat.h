@@ -8,9 +8,10 @@
 #include <QLocale>
 #include <QString>
 
-// The name of the locale dates are written in: LC_ALL, else LC_TIME, else LANG, as the C
-// library reads them (an empty variable counts as unset). Empty when none is set.
-QString DateLocaleName();
+// The name of the locale for one category, as the C library reads it: LC_ALL, else the
+// category's own variable (LC_TIME, LC_MESSAGES, ...), else LANG; an empty variable counts
+// as unset. Empty when none is set.
+QString PosixLocaleName(const char *category);
 
 // The locale a POSIX locale name stands for (nl_NL.UTF-8, de_DE@euro). C and POSIX, in any
 // codeset (C.UTF-8), and names Qt does not know are the C locale.
@@ -27,7 +28,7 @@ public:
     explicit TShortDateFormat(const QLocale &locale);
 
     // The format of the user's date locale, read from the environment now.
-    static TShortDateFormat User() { return TShortDateFormat(PosixLocale(DateLocaleName())); }
+    static TShortDateFormat User() { return TShortDateFormat(PosixLocale(PosixLocaleName("LC_TIME"))); }
 
     const QString &pattern() const noexcept { return m_pattern; }
 

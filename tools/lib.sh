@@ -15,11 +15,7 @@ cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     # Gone before their X server goes, so that none of them complains of losing it.
     for pid in "${pids[@]}"; do
-        for _ in $(seq 20); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
+        gone_within "$pid" 20 || kill -KILL "$pid" 2>/dev/null || true
     done
     stop_xvfb
     rm -rf "$work"
@@ -33,7 +29,7 @@ fail() {
 
 # wait_for TENTHS COMMAND...: waits up to TENTHS tenths of a second for COMMAND to succeed.
 wait_for() {
-    local tries=$1
+    local tries=$1 i
     shift
     for ((i = 0; i < tries; i++)); do
         "$@" >/dev/null 2>&1 && return 0
@@ -45,12 +41,8 @@ wait_for() {
 # wait_exit PID TENTHS: waits up to TENTHS tenths of a second for child PID to end and
 # leaves its exit code in status; fails if it is still running.
 wait_exit() {
-    local pid=$1 tries=$2
-    for ((i = 0; i < tries; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end"
+    local pid=$1
+    gone_within "$pid" "$2" || fail "process $pid did not end"
     status=0
     # shellcheck disable=SC2034 # read by the caller
     wait "$pid" || status=$?

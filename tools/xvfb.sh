@@ -30,6 +30,17 @@ start_xvfb() {
     export DISPLAY
 }
 
+# gone_within PID TENTHS: waits up to TENTHS tenths of a second for process PID to end;
+# fails if it is still there.
+gone_within() {
+    local pid=$1 tries=$2 i
+    for ((i = 0; i < tries; i++)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+
 # stop_xvfb: stops the server start_xvfb started, if any, and waits until it has cleaned up.
 stop_xvfb() {
     [ -n "${xvfb_pid:-}" ] || return 0
@@ -37,11 +48,7 @@ stop_xvfb() {
     exec {lock}<"${BASH_SOURCE[0]}"
     flock "$lock"
     kill "$xvfb_pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$xvfb_pid" 2>/dev/null || true
+    gone_within "$xvfb_pid" 50 || kill -KILL "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
     exec {lock}<&-

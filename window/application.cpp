@@ -5,14 +5,14 @@
 
 #include "caretblink.h"
 #include "messagebox.h"
+#include "shortdateformat.h"
 #include "style.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
 #include <QList>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,15 +35,9 @@ QString ErrorBoxText(const QString &message)
 
 namespace {
 
-// The messages locale: LC_ALL, else LC_MESSAGES, else LANG.
 bool MessagesInDutch()
 {
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return name.startsWith(QLatin1String("nl")) && (name.size() == 2 || !name[2].isLetter());
-    }
-    return false;
+    return PosixLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
 }
 
 // "NAME=value", or that NAME is not set.

@@ -12,7 +12,6 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QResource>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -32,10 +31,8 @@ const QString InformatieTekst = QStringLiteral(
 // The background as far as its box shows it.
 QPixmap Background(QSize box)
 {
-    // Compiled in uncompressed: libjpeg reads the bytes where they lie.
-    const QResource stored(QStringLiteral(":/pictures/achtergrond.jpg"));
-    const bool raw = stored.compressionAlgorithm() == QResource::NoCompression;
-    auto decoded = DecodeJpeg(raw ? QByteArrayView(stored.data(), stored.size()) : QByteArrayView(), box);
+    // libjpeg reads the bytes where they lie in the executable.
+    auto decoded = DecodeJpeg(ResourceBytes(QStringLiteral(":/pictures/achtergrond.jpg")), box);
     if (const auto *error = std::get_if<QString>(&decoded)) {
         qWarning("Background picture: %s", qPrintable(*error));
         return {};

@@ -46,13 +46,17 @@ QList<QImage> ReadRawPictures(QByteArrayView data)
     return pictures;
 }
 
-QList<QImage> RawPicturesOf(const QString &resource)
+QByteArrayView ResourceBytes(const QString &resource)
 {
-    // Compiled in uncompressed, so the bytes are read where they lie.
     const QResource stored(resource);
     if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return ReadRawPictures(QByteArrayView(stored.data(), stored.size()));
+    return QByteArrayView(stored.data(), stored.size());
+}
+
+QList<QImage> RawPicturesOf(const QString &resource)
+{
+    return ReadRawPictures(ResourceBytes(resource));
 }
 
 QIcon RawIcon(const QString &resource)

@@ -16,6 +16,10 @@
 // Stored data that do not add up give no pictures.
 QList<QImage> ReadRawPictures(QByteArrayView data);
 
+// The bytes of a resource compiled in uncompressed, where they lie in the executable;
+// empty when there is no such resource.
+QByteArrayView ResourceBytes(const QString &resource);
+
 // The raw pictures of a compiled-in resource.
 QList<QImage> RawPicturesOf(const QString &resource);
 
