@@ -4,6 +4,26 @@
 #include "image.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    // One exposed rectangle at a time. Through the many-rectangle clip that the controls on
+    // top of the picture leave, Qt would draw it span by span and start helper threads to
+    // share the spans out; inside a single rectangle it is a plain copy.
+    const QPixmap picture = pixmap();
+    const qreal scale = picture.devicePixelRatio();
+    const QRect whole(QPoint(), picture.deviceIndependentSize().toSize());
+    QPainter painter(this);
+    for (const QRect &exposed : event->region()) {
+        const QRect part = exposed & whole;
+        if (part.isEmpty())
+            continue;
+        painter.setClipRect(part);
+        painter.drawPixmap(QRectF(part), picture, QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale));
+    }
+}
 
 void TImage::mousePressEvent(QMouseEvent *event)
 {

@@ -5,7 +5,8 @@
 
 #include <QLabel>
 
-// A picture that reports a click: a left-button press and release both on the picture.
+// A picture, drawn unscaled from its top-left corner, that reports a click: a left-button
+// press and release both on the picture.
 class TImage : public QLabel
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

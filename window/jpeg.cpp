@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <jpeglib.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -48,6 +49,30 @@ struct TDecoder
 // JCS_EXT_BGRX and JCS_EXT_XRGB are libjpeg-turbo's extensions.
 const J_COLOR_SPACE Rgb32Layout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
+// An RGB32 image whose memory is all mapped in before it is written. Written row by row,
+// a fresh picture's memory costs the kernel a page fault a page, and faults are slow
+// enough, in virtual machines above all, to show in the start-up time.
+QImage PrefaultedImage(int width, int height)
+{
+    struct TMapping
+    {
+        void *address;
+        std::size_t bytes;
+    };
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    void *address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address == MAP_FAILED)
+        return {};
+    const auto unmap = [](void *info) {
+        const auto *mapping = static_cast<TMapping *>(info);
+        munmap(mapping->address, mapping->bytes);
+        delete mapping;
+    };
+    return QImage(static_cast<uchar *>(address), width, height, bytesPerLine, QImage::Format_RGB32, unmap,
+                  new TMapping{address, bytes});
+}
+
 // libjpeg makes at most 4 rows at once (its largest vertical sampling factor).
 constexpr int MaxRowsAtOnce = 4;
 
@@ -79,7 +104,7 @@ std::optional<QString> Decode(TDecoder &decoder, QByteArrayView data, QSize show
         jpeg_crop_scanline(&cinfo, &left, &width);
         rows = std::min(rows, static_cast<JDIMENSION>(std::max(shown.height(), 1)));
     }
-    decoder.image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows), QImage::Format_RGB32);
+    decoder.image = PrefaultedImage(static_cast<int>(cinfo.output_width), static_cast<int>(rows));
     if (decoder.image.isNull())
         return QStringLiteral("JPEG: no memory for a picture of %1 x %2").arg(cinfo.output_width).arg(rows);
     // As many rows a call as libjpeg makes at once, so that none goes through a spare row.

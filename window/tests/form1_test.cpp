@@ -19,6 +19,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -229,6 +230,42 @@ TEST_F(Form1Test, WindowFontsColoursAndPictures)
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(memo->isReadOnly());
     EXPECT_FALSE(button1->isDefault() || button1->autoDefault() || button2->isDefault() || button2->autoDefault());
+}
+
+// Where no control lies over them the pictures show: the background with its own pixels and
+// the information picture blended over it. Between the controls the part to draw is made of
+// many rectangles, and a part uncovered later is drawn on its own.
+TEST_F(Form1Test, PicturesShowBetweenTheControls)
+{
+    const auto *image1 = Find<QLabel>("Image1");
+    QImage expected = image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        painter.drawPixmap(image2->pos(), image2->pixmap());
+    }
+    const auto differing = [&expected](const QImage &shot, const QRegion &where) {
+        qsizetype count = 0;
+        for (const QRect &r : where)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    count += shot.pixel(x, y) != expected.pixel(x, y);
+        return count;
+    };
+
+    QRegion open(image1->geometry());
+    for (const QWidget *w : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w != image1 && w != image2)
+            open -= w->geometry();
+    }
+    ASSERT_GT(open.rectCount(), 10);
+    EXPECT_EQ(differing(form->grab().toImage().convertToFormat(QImage::Format_RGB32), open), 0);
+
+    const QRect uncovered = button1->geometry();
+    button1->hide();
+    QImage shot(form->size(), QImage::Format_RGB32);
+    shot.fill(Qt::magenta);
+    form->render(&shot, uncovered.topLeft(), QRegion(uncovered));
+    EXPECT_EQ(differing(shot, QRegion(uncovered)), 0);
 }
 
 TEST_F(Form1Test, EasterSentenceReplacesWhateverTheMemoHeld)
