@@ -6,8 +6,10 @@
 // Each run starts one program on the X display in $DISPLAY and times it from fork to the
 // first drawing into one of its top-level windows, as the X DAMAGE extension reports it.
 // A moment later the program is stopped and its peak resident set read from wait4(). The
-// two programs alternate, so a noisy machine weighs on both alike.
+// programs alternate, so a noisy machine weighs on all alike.
 // usage: startup_bench RUNS PROGRAM-A PROGRAM-B...; the ratios are A's to each other's.
+// A program named twice is also compared with itself: how far that ratio strays from 1
+// is how much of any ratio in the same run is the machine's noise.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -137,20 +139,30 @@ int main(int argc, char **argv)
             memory[p].push_back(run.peakKilobytes);
         }
     }
-    const auto name = [](const char *path) {
-        const std::string s(path);
-        return s.substr(s.rfind('/') + 1);
+    // The first of the programs before p that is the same as p, or p.
+    const auto first = [&programs](std::size_t p) {
+        return std::size_t(std::find(programs.begin(), programs.begin() + p, std::string(programs[p])) - programs.begin());
+    };
+    const auto name = [&](std::size_t p) {
+        const std::string path(programs[p]);
+        return path.substr(path.rfind('/') + 1) + (first(p) < p ? " again" : "");
     };
     for (std::size_t p = 0; p < n; ++p) {
-        std::printf("%-16s runs %d  first frame: median %7.1f ms (min %7.1f, max %7.1f)  peak RSS: median %6ld KiB\n",
-                    name(programs[p]).c_str(), runs, Median(time[p]),
-                    *std::min_element(time[p].begin(), time[p].end()),
+        std::printf("%-18s runs %d  first frame: median %7.1f ms (min %7.1f, max %7.1f)  peak RSS: median %6ld KiB\n",
+                    name(p).c_str(), runs, Median(time[p]), *std::min_element(time[p].begin(), time[p].end()),
                     *std::max_element(time[p].begin(), time[p].end()), Median(memory[p]));
     }
+    const auto ratio = [&](std::size_t a, std::size_t b) {
+        std::printf("ratio %s/%s  first frame %.3f   peak RSS %.3f\n", name(a).c_str(), name(b).c_str(),
+                    Median(time[a]) / Median(time[b]), double(Median(memory[a])) / double(Median(memory[b])));
+    };
     for (std::size_t p = 1; p < n; ++p) {
-        std::printf("ratio %s/%s  first frame %.3f   peak RSS %.3f\n", name(programs[0]).c_str(),
-                    name(programs[p]).c_str(), Median(time[0]) / Median(time[p]),
-                    double(Median(memory[0])) / double(Median(memory[p])));
+        if (first(p) == p)
+            ratio(0, p);
+    }
+    for (std::size_t p = 1; p < n; ++p) {
+        if (first(p) < p)
+            ratio(p, first(p));
     }
     XCloseDisplay(display);
     return 0;
