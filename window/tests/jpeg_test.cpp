@@ -66,7 +66,8 @@ TEST(DecodeJpeg, LetsLibjpegGoAfterTheDecode)
     auto decoded = DecodeJpeg(Background());
     ASSERT_TRUE(std::holds_alternative<QImage>(decoded));
     EXPECT_EQ(dlopen(PAASZONDAG_LIBJPEG, RTLD_NOW | RTLD_NOLOAD), nullptr);
-    EXPECT_EQ(std::get<QImage>(decoded).pixelColor(451, 335).alpha(), 255);
+    const QColor corner = std::get<QImage>(decoded).pixelColor(451, 335);
+    EXPECT_GT(corner.blue(), corner.red() + 20) << "the dark-blue picture, still there";
 }
 
 // What a box shows of the picture, decoded alone, is what the whole picture has there.
