@@ -15,6 +15,9 @@ start_xvfb() {
     local folder=$1 size=${2:-1024x768} lock
     exec {lock}<"${BASH_SOURCE[0]}"
     flock "$lock"
+    # Emptied here, not by the redirection below: that happens in the background, and until
+    # it does the number a server started earlier left in the file would look like this one's.
+    : >"$folder/display"
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$folder/display" 2>"$folder/xvfb.log" {lock}<&- &
     xvfb_pid=$!
     for _ in $(seq 100); do
