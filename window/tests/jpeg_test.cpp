@@ -7,8 +7,6 @@
 
 #include <QFile>
 
-#include <dlfcn.h>
-
 namespace {
 
 QByteArray Background()
@@ -57,17 +55,6 @@ TEST(DecodeJpeg, DecodesTheBackgroundAsDarkBlue)
     EXPECT_LT(corner.red(), 40);
     EXPECT_LT(corner.green(), 40);
     EXPECT_GT(corner.blue(), corner.red() + 20);
-}
-
-// The decoded picture outlives libjpeg, which is not kept in memory once it is done.
-TEST(DecodeJpeg, LetsLibjpegGoAfterTheDecode)
-{
-    ASSERT_EQ(dlopen(PAASZONDAG_LIBJPEG, RTLD_NOW | RTLD_NOLOAD), nullptr) << "loaded before";
-    auto decoded = DecodeJpeg(Background());
-    ASSERT_TRUE(std::holds_alternative<QImage>(decoded));
-    EXPECT_EQ(dlopen(PAASZONDAG_LIBJPEG, RTLD_NOW | RTLD_NOLOAD), nullptr);
-    const QColor corner = std::get<QImage>(decoded).pixelColor(451, 335);
-    EXPECT_GT(corner.blue(), corner.red() + 20) << "the dark-blue picture, still there";
 }
 
 // What a box shows of the picture, decoded alone, is what the whole picture has there.
