@@ -9,11 +9,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+// The stored pixels are little-endian words, taken as they are, with no byte swapping.
+static_assert(QSysInfo::ByteOrder == QSysInfo::LittleEndian,
+              "Paaszondag reads its raw pictures as little-endian words: build it for a little-endian target");
 
 namespace {
 
-// Far beyond any icon; keeps a damaged size from overflowing the arithmetic below.
+// Far beyond any icon; a side is checked against it before any size is multiplied out.
 constexpr quint32 MaxSide = 4096;
+
+// The raw pictures of a compiled-in resource, with a warning when there are none.
+QList<QImage> RawPicturesOf(const QString &resource)
+{
+    const QByteArrayView bytes = ResourceBytes(resource);
+    QList<QImage> pictures = ReadRawPictures(bytes);
+    if (pictures.isEmpty())
+        qWarning("Raw pictures %s: %s", qPrintable(resource), bytes.isEmpty() ? "not found" : "damaged");
+    return pictures;
+}
 
 } // namespace
 
@@ -27,18 +42,24 @@ QList<QImage> ReadRawPictures(QByteArrayView data)
             return {};
         const quint32 width = qFromLittleEndian<quint32>(p);
         const quint32 height = qFromLittleEndian<quint32>(p + 4);
-        const qsizetype bytes = qsizetype(width) * height * 4;
-        if (width == 0 || height == 0 || width > MaxSide || height > MaxSide || left - 8 < bytes)
+        if (width == 0 || height == 0 || width > MaxSide || height > MaxSide)
+            return {};
+        const qsizetype rowBytes = qsizetype(width) * 4;
+        const qsizetype bytes = rowBytes * qsizetype(height);
+        if (left - 8 < bytes)
             return {};
         const uchar *pixels = p + 8;
-        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-            pictures << QImage(pixels, int(width), int(height), qsizetype(width) * 4,
-                               QImage::Format_ARGB32);
+        // QImage takes its pixels as 32-bit words, and nothing puts the stored ones on a
+        // word boundary: where they lie off one, the picture gets its own copy.
+        if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+            pictures << QImage(pixels, int(width), int(height), rowBytes, QImage::Format_ARGB32);
         } else {
-            QImage image(int(width), int(height), QImage::Format_ARGB32);
-            for (quint32 y = 0; y < height; ++y)
-                qFromLittleEndian<quint32>(pixels + y * width * 4, width, image.scanLine(int(y)));
-            pictures << image;
+            QImage copy(int(width), int(height), QImage::Format_ARGB32);
+            if (copy.isNull())
+                return {};
+            for (int y = 0; y < copy.height(); ++y)
+                std::memcpy(copy.scanLine(y), pixels + y * rowBytes, size_t(rowBytes));
+            pictures << copy;
         }
         p += 8 + bytes;
         left -= 8 + bytes;
@@ -52,11 +73,6 @@ QByteArrayView ResourceBytes(const QString &resource)
     if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return QByteArrayView(stored.data(), stored.size());
-}
-
-QList<QImage> RawPicturesOf(const QString &resource)
-{
-    return ReadRawPictures(ResourceBytes(resource));
 }
 
 QIcon RawIcon(const QString &resource)

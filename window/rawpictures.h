@@ -11,8 +11,8 @@
 
 // Pictures stored as raw pixels, read without decoding: for each one its width and height,
 // then its ARGB32 pixels (not premultiplied, as the window system wants icons) row by row,
-// all 32-bit little-endian. On a little-endian machine the images share the stored bytes,
-// which must outlive them.
+// all 32-bit little-endian. Where the pixels lie on a 4-byte boundary the images share the
+// stored bytes, which must then outlive them; elsewhere each image holds a copy.
 // Stored data that do not add up give no pictures.
 QList<QImage> ReadRawPictures(QByteArrayView data);
 
@@ -20,10 +20,8 @@ QList<QImage> ReadRawPictures(QByteArrayView data);
 // empty when there is no such resource.
 QByteArrayView ResourceBytes(const QString &resource);
 
-// The raw pictures of a compiled-in resource.
-QList<QImage> RawPicturesOf(const QString &resource);
-
-// An icon with every stored size of a resource.
+// An icon with every stored size of a resource; none, with a warning, when its pictures
+// are missing or damaged, as for the picture below.
 QIcon RawIcon(const QString &resource);
 
 // A square picture of size device-independent pixels at devicePixelRatio: the stored one

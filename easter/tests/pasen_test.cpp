@@ -24,12 +24,28 @@ struct Reference
 };
 
 const Reference ReferenceTable[] = {
-    {1, {4, 1}, {3, 27}},      {216, {3, 24}, {4, 21}},   {1583, {4, 10}, {3, 31}},
-    {1900, {4, 15}, {4, 9}},   {1954, {4, 18}, {4, 12}},  {1981, {4, 19}, {4, 13}},
-    {1989, {3, 26}, {4, 17}},  {2000, {4, 23}, {4, 17}},  {2008, {3, 23}, {4, 14}},
-    {2024, {3, 31}, {4, 22}},  {2025, {4, 20}, {4, 7}},   {2285, {3, 22}, {4, 11}},
-    {4000, {4, 9}, {4, 16}},
+    {1, {4, 1}, {3, 27}},      {216, {3, 24}, {4, 21}},   {523, {4, 25}, {4, 16}},
+    {675, {4, 25}, {4, 22}},   {1583, {4, 10}, {3, 31}},  {1900, {4, 15}, {4, 9}},
+    {1954, {4, 18}, {4, 12}},  {1981, {4, 19}, {4, 13}},  {1989, {3, 26}, {4, 17}},
+    {2000, {4, 23}, {4, 17}},  {2008, {3, 23}, {4, 14}},  {2024, {3, 31}, {4, 22}},
+    {2025, {4, 20}, {4, 7}},   {2285, {3, 22}, {4, 11}},  {4000, {4, 9}, {4, 16}},
 };
+
+// Oudin's algorithm as the US Naval Observatory publishes it, in C's integer arithmetic:
+// a second reckoning of the Gregorian Easter, with the exception for the late epacts folded
+// into one expression. Its (C - 17) / 25 rounds toward zero, as the program's quotient
+// does, so before 1700 it too carries the formula back as the program does.
+constexpr TPaasdag GregorianEasterUsno(int y)
+{
+    const int c = y / 100, n = y - 19 * (y / 19), k = (c - 17) / 25;
+    int i = c - c / 4 - (c - k) / 3 + 19 * n + 15;
+    i = i - 30 * (i / 30);
+    i = i - (i / 28) * (1 - (i / 28) * (29 / (i + 1)) * ((21 - n) / 11));
+    int j = y + y / 4 + i + 2 - c + c / 4;
+    j = j - 7 * (j / 7);
+    const int l = i - j, m = 3 + (l + 40) / 44;
+    return {m, l + 28 - 31 * (m / 4)};
+}
 
 TEST(Pasen, ReferenceTableInBothCalendars)
 {
@@ -135,6 +151,21 @@ TEST(Pasen, EveryYearIsASundayInRangeAndAgreesWithMeeus)
         ASSERT_EQ(WeekdayFromJdn(JdnFromJulian({year, j.maand, j.dag})), 0) << year;
         ASSERT_EQ((TRefDate{year, j.maand, j.dag}), JulianEasterMeeus(year)) << year;
         if (year >= 1583) {
+            ASSERT_EQ((TRefDate{year, g.maand, g.dag}), GregorianEasterMeeus(year)) << year;
+        }
+    }
+}
+
+// The Gregorian formula carried back before the calendar began, year 0 included. Meeus's
+// moon correction (B - (B + 8) / 25 + 1) / 3 is one more than Oudin's in the centuries 2, 5,
+// 8, 11 and 14, where Oudin's (C - 17) / 25 rounds to 0 rather than -1 (216: 21 April by
+// Meeus, 24 March here), so Meeus is compared in the other centuries.
+TEST(Pasen, GregorianYearsBeforeTheReformAgreeWithOudinAndElsewhereWithMeeus)
+{
+    for (int year = 0; year < 1583; ++year) {
+        const TPaasdag g = PaasdagGregoriaans(year);
+        ASSERT_EQ(g, GregorianEasterUsno(year)) << year;
+        if (year / 100 % 3 != 2) {
             ASSERT_EQ((TRefDate{year, g.maand, g.dag}), GregorianEasterMeeus(year)) << year;
         }
     }

@@ -756,4 +756,21 @@ TEST_F(Form1Test, InformationPictureIsSharpAtTheScreensScale)
     EXPECT_EQ(picture.size(), QSize(qRound(32 * scale), qRound(32 * scale)));
 }
 
+// Also run with QT_SCALE_FACTOR=2: drawn, each of the picture's pixels is one pixel on the
+// screen, not a quarter of the picture enlarged.
+TEST_F(Form1Test, InformationPictureIsSharpOnTheScreen)
+{
+    const QImage stored = image2->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The picture alone, without the window's background, at the screen's scale.
+    QImage shown(stored.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(form->devicePixelRatio());
+    shown.fill(Qt::transparent);
+    image2->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    qsizetype differing = 0;
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            differing += shown.pixel(x, y) != stored.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "of " << stored.width() * stored.height() << " pixels";
+}
+
 } // namespace
