@@ -527,13 +527,30 @@ TEST_F(Form1Test, InformationPictureOpensOnlyForALeftClickOnIt)
     }
 }
 
-TEST_F(Form1Test, YearFieldTakesLongTexts)
+// The field holds at most 32,767 characters, as single-line fields do, so that a huge paste
+// cannot freeze the window; what it keeps of a longer text is still refused as no year.
+TEST_F(Form1Test, YearFieldHoldsAtMost32767Characters)
 {
-    const QString longText(100'000, QLatin1Char('7'));
-    edit->setText(longText);
-    EXPECT_EQ(edit->text().size(), longText.size());
-    const TBoxSeen box = Click(button1);
-    EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!"));
+    EXPECT_EQ(edit->maxLength(), 32767);
+    const struct
+    {
+        const char *how;
+        std::function<void(const QString &)> enter;
+    } ways[] = {
+        {"set", [this](const QString &text) { edit->setText(text); }},
+        {"pasted", [this](const QString &text) {
+             edit->clear();
+             edit->setFocus();
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto &way : ways) {
+        way.enter(QString(100'000, QLatin1Char('7')));
+        EXPECT_EQ(edit->text(), QString(32767, QLatin1Char('7'))) << way.how;
+        const TBoxSeen box = Click(button1);
+        EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!")) << way.how;
+    }
 }
 
 TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
