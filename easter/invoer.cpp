@@ -86,16 +86,16 @@ std::optional<std::int32_t> StrToInt32(QStringView text) noexcept
     return static_cast<std::int32_t>(negative ? -*magnitude : *magnitude);
 }
 
-std::variant<TPaasvraag, QString> LeesInvoer(QStringView jaartekst, bool gregoriaans, bool juliaans)
+std::variant<TPaasvraag, TInvoerFout> LeesInvoer(QStringView jaartekst, bool gregoriaans, bool juliaans)
 {
     const auto jaar = StrToInt32(jaartekst);
     if (!jaar)
-        return MeldingGeenJaartal;
+        return TInvoerFout::GeenJaartal;
     if (*jaar > LaatstePaasjaar || *jaar < EerstePaasjaar)
-        return MeldingBuitenBereik;
+        return TInvoerFout::BuitenBereik;
     if (gregoriaans)
         return TPaasvraag{*jaar, Kalender::Gregoriaans};
     if (juliaans)
         return TPaasvraag{*jaar, Kalender::Juliaans};
-    return MeldingGeenKalender;
+    return TInvoerFout::GeenKalender;
 }

@@ -5,7 +5,6 @@
 
 #include "kalender.h"
 
-#include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -20,9 +19,13 @@ std::optional<std::int32_t> StrToInt32(QStringView text) noexcept;
 inline constexpr std::int32_t EerstePaasjaar = 0;
 inline constexpr std::int32_t LaatstePaasjaar = 4000;
 
-inline const QString MeldingGeenJaartal = QStringLiteral("De invoer moet een jaartal zijn!");
-inline const QString MeldingBuitenBereik = QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!");
-inline const QString MeldingGeenKalender = QStringLiteral("Kies een kalender!");
+// What is wrong with the input; the window says it in words.
+enum class TInvoerFout
+{
+    GeenJaartal, // the text is no integer
+    BuitenBereik, // the year lies outside EerstePaasjaar..LaatstePaasjaar
+    GeenKalender, // neither calendar is chosen
+};
 
 // What the user asks to reckon.
 struct TPaasvraag
@@ -32,6 +35,6 @@ struct TPaasvraag
     friend bool operator==(const TPaasvraag &, const TPaasvraag &) = default;
 };
 
-// The request the input makes, or the message for its first problem: the year text is
-// checked before its range, and both before the calendar choice.
-std::variant<TPaasvraag, QString> LeesInvoer(QStringView jaartekst, bool gregoriaans, bool juliaans);
+// The request the input makes, or its first problem: the year text is checked before its
+// range, and both before the calendar choice.
+std::variant<TPaasvraag, TInvoerFout> LeesInvoer(QStringView jaartekst, bool gregoriaans, bool juliaans);

@@ -5,10 +5,11 @@
 
 #include "application.h"
 #include "feestdagen.h"
-#include "invoer.h"
 #include "jpeg.h"
 #include "messagebox.h"
 #include "rawpictures.h"
+#include "teksten.h"
+#include "ui_form1.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -16,17 +17,6 @@
 #include <QStyle>
 
 namespace {
-
-const QString ErrorCaption = QStringLiteral("ERROR!");
-const QString InformatieTitel = QStringLiteral("Informatie over het programma");
-const QString InformatieTekst = QStringLiteral(
-    "De data van de feestdagen die samenhangen met Pasen(zoals Carnaval, Hemelvaart en Pinksteren) "
-    "worden berekend volgens de kerkelijke (christelijke) kalender. Het is dus belangrijk om te weten "
-    "wanneer het Pasen is en hoe die datum berekend wordt. Grof gezegd valt Pasen op de eerste zondag "
-    "na de volle maan na het begin van de lente (21 maart), maar geheel nauwkeurig is die definitie "
-    "niet. De christelijke kerk gebruikt (van oudsher) een iets ingewikkeldere methode. Dit Programma "
-    "berekend paaszondag voor de juliaanse kalender door de formule van C.F.Gau\u00df, en voor de "
-    "gregoriaanse kalender door de formule van Oudin.");
 
 // The background as far as its box shows it.
 QPixmap Background(QSize box)
@@ -57,23 +47,24 @@ QPalette SilverOnNavy(QPalette palette)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
     , m_shortDate(TShortDateFormat::User())
 {
-    setupUi(this);
+    ui->setupUi(this);
     // The form's place on the screen; the layout file gives a top-level form only its size.
     move(370, 177);
-    for (QWidget *navy : std::initializer_list<QWidget *>{Label1, Gregoriaans, Juliaans})
+    for (QWidget *navy : std::initializer_list<QWidget *>{ui->Label1, ui->Gregoriaans, ui->Juliaans})
         navy->setPalette(SilverOnNavy(navy->palette()));
-    Image1->setPixmap(Background(Image1->size()));
+    ui->Image1->setPixmap(Background(ui->Image1->size()));
     setWindowIcon(RawIcon(QStringLiteral(":/pictures/kalender.argb")));
     const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
-    Image2->setPixmap(RawPictureAt(QStringLiteral(":/pictures/informatie.argb"), iconSize, devicePixelRatio()));
+    ui->Image2->setPixmap(RawPictureAt(QStringLiteral(":/pictures/informatie.argb"), iconSize, devicePixelRatio()));
     // The label hugs its text in whichever font stands in for MS Sans Serif.
-    Label1->adjustSize();
+    ui->Label1->adjustSize();
 
     // Only the checked calendar is a Tab stop, however it came to be checked; Qt by
     // itself moves the stop only when a button takes the focus.
-    for (QRadioButton *calendar : {Gregoriaans, Juliaans}) {
+    for (QRadioButton *calendar : {ui->Gregoriaans, ui->Juliaans}) {
         const auto followCheck = [calendar](bool checked) {
             calendar->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         };
@@ -82,13 +73,15 @@ TForm1::TForm1(QWidget *parent)
         calendar->installEventFilter(this);
     }
 
-    Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    Bind(Image2, &TImage::clicked, &TForm1::Image2Click);
+    Bind(ui->Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    Bind(ui->Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    Bind(ui->Image2, &TImage::clicked, &TForm1::Image2Click);
     // The picture takes no keyboard focus, so F1 reaches it from the keyboard.
-    Bind(actionInformatie, &QAction::triggered, &TForm1::Image2Click);
+    Bind(ui->actionInformatie, &QAction::triggered, &TForm1::Image2Click);
     FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 template <class Sender, class Signal>
 void TForm1::Bind(Sender *sender, Signal signal, void (TForm1::*handler)())
@@ -100,29 +93,29 @@ void TForm1::Bind(Sender *sender, Signal signal, void (TForm1::*handler)())
 
 void TForm1::FormCreate()
 {
-    Gregoriaans->setChecked(true);
+    ui->Gregoriaans->setChecked(true);
 }
 
 void TForm1::Button1Click()
 {
-    const auto invoer = LeesInvoer(Edit1->text(), Gregoriaans->isChecked(), Juliaans->isChecked());
-    if (const auto *melding = std::get_if<QString>(&invoer)) {
-        ShowMessageBox(this, ErrorCaption, *melding);
+    const auto invoer = LeesInvoer(ui->Edit1->text(), ui->Gregoriaans->isChecked(), ui->Juliaans->isChecked());
+    if (const auto *fout = std::get_if<TInvoerFout>(&invoer)) {
+        ShowMessageBox(this, ErrorCaption, Melding(*fout));
         return;
     }
     const TPaasvraag vraag = std::get<TPaasvraag>(invoer);
     QString text;
     Pasen(vraag.kalender, vraag.jaar, text);
     // Replaced only now: a failing computation leaves the last result in place.
-    Memo1->setPlainText(text);
+    ui->Memo1->setPlainText(text);
 }
 
 void TForm1::Button2Click()
 {
     for (const QString &regel : FeestdagRegels(PaasDatum, PaasKalender, m_shortDate))
-        Memo1->appendPlainText(regel);
+        ui->Memo1->appendPlainText(regel);
     // Added lines come into view, wherever the user had scrolled to.
-    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    ui->Memo1->verticalScrollBar()->setValue(ui->Memo1->verticalScrollBar()->maximum());
 }
 
 void TForm1::Image2Click()
@@ -157,7 +150,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::MoveInCalendarGroup(QRadioButton *from, int step)
 {
-    const std::array<QRadioButton *, 2> group{Gregoriaans, Juliaans};
+    const std::array<QRadioButton *, 2> group{ui->Gregoriaans, ui->Juliaans};
     const auto here = std::find(group.begin(), group.end(), from) - group.begin();
     const auto n = static_cast<std::ptrdiff_t>(group.size());
     QRadioButton *to = group[static_cast<std::size_t>(((here + step) % n + n) % n)];

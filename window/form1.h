@@ -4,17 +4,24 @@
 #pragma once
 
 #include "shortdateformat.h"
-#include "ui_form1.h"
 
 #include <QWidget>
 
+#include <memory>
+
+class QRadioButton;
+namespace Ui {
+class TForm1;
+}
+
 // The program's one window.
-class TForm1 : public QWidget, private Ui::TForm1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Start-up state, once all controls exist and before the window is shown.
     void FormCreate();
@@ -37,5 +44,6 @@ private:
     // Selects and focuses the calendar step places after the focused one, round the group.
     void MoveInCalendarGroup(QRadioButton *from, int step);
 
+    std::unique_ptr<Ui::TForm1> ui;
     TShortDateFormat m_shortDate;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 namespace {
 
 struct ParseCase
@@ -90,7 +92,7 @@ struct InputCase
     QString text;
     bool gregoriaans;
     bool juliaans;
-    std::variant<TPaasvraag, QString> outcome;
+    std::variant<TPaasvraag, TInvoerFout> outcome;
 };
 
 TEST(LeesInvoer, ChecksYearThenRangeThenCalendar)
@@ -101,27 +103,21 @@ TEST(LeesInvoer, ChecksYearThenRangeThenCalendar)
         {QStringLiteral("0"), true, false, TPaasvraag{0, Kalender::Gregoriaans}},
         {QStringLiteral("4000"), false, true, TPaasvraag{4000, Kalender::Juliaans}},
         {QStringLiteral("$FA0"), true, false, TPaasvraag{4000, Kalender::Gregoriaans}},
-        {QStringLiteral("4001"), true, false, QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!")},
-        {QStringLiteral("-1"), true, false, QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!")},
-        {QStringLiteral("$FFFFFFFF"), true, false, QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!")},
-        {QStringLiteral("-2147483648"), true, false, QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!")},
-        {QStringLiteral("2147483648"), true, false, QStringLiteral("De invoer moet een jaartal zijn!")},
-        {QStringLiteral("2024 "), true, false, QStringLiteral("De invoer moet een jaartal zijn!")},
-        {QString(), true, false, QStringLiteral("De invoer moet een jaartal zijn!")},
-        {QStringLiteral("2024"), false, false, QStringLiteral("Kies een kalender!")},
-        {QStringLiteral("abc"), false, false, QStringLiteral("De invoer moet een jaartal zijn!")},
-        {QStringLiteral("5000"), false, false, QStringLiteral("Over dit jaar kan geen voorspelling worden gemaakt!")},
+        {QStringLiteral("4001"), true, false, TInvoerFout::BuitenBereik},
+        {QStringLiteral("-1"), true, false, TInvoerFout::BuitenBereik},
+        {QStringLiteral("$FFFFFFFF"), true, false, TInvoerFout::BuitenBereik},
+        {QStringLiteral("-2147483648"), true, false, TInvoerFout::BuitenBereik},
+        {QStringLiteral("2147483648"), true, false, TInvoerFout::GeenJaartal},
+        {QStringLiteral("2024 "), true, false, TInvoerFout::GeenJaartal},
+        {QString(), true, false, TInvoerFout::GeenJaartal},
+        {QStringLiteral("2024"), false, false, TInvoerFout::GeenKalender},
+        {QStringLiteral("abc"), false, false, TInvoerFout::GeenJaartal},
+        {QStringLiteral("5000"), false, false, TInvoerFout::BuitenBereik},
     };
     for (const InputCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.text.toStdString() << " G=" << c.gregoriaans << " J=" << c.juliaans);
         const auto outcome = LeesInvoer(c.text, c.gregoriaans, c.juliaans);
-        if (const auto *message = std::get_if<QString>(&c.outcome)) {
-            ASSERT_TRUE(std::holds_alternative<QString>(outcome));
-            EXPECT_EQ(std::get<QString>(outcome).toStdString(), message->toStdString());
-        } else {
-            ASSERT_TRUE(std::holds_alternative<TPaasvraag>(outcome));
-            EXPECT_EQ(std::get<TPaasvraag>(outcome), std::get<TPaasvraag>(c.outcome));
-        }
+        EXPECT_EQ(outcome, c.outcome);
     }
 }
 

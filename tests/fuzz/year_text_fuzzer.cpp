@@ -7,6 +7,8 @@
 #include "invoer.h"
 #include "reference_year.h"
 
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 

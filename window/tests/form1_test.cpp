@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTextDocument>
 #include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
