@@ -4,6 +4,8 @@
 
 # How the program meets its display. usage: display_test.sh PROGRAM CASE, where CASE is
 #   unreachable  no display set, or one that is not there: one line on stderr, exit code 1
+#   silent       a display that takes the connection but never answers: after the program's
+#                deadline the same one line, exit code 1
 #   server-gone  the X server goes away under the running program: Qt's message and exit
 #                code 1, never death by a signal (ten rounds)
 #   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
@@ -17,6 +19,46 @@ run_without_display() {
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program" \
         >/dev/null 2>"$work/err" || status=$?
+}
+
+# start_silent_display: a socket that listens where an X server's would and never answers,
+# on a free display number, left in $work/silent. Like an X server it leaves a lock file with
+# its process id, so that a virtual X server started meanwhile keeps off that number.
+start_silent_display() {
+    python3 - >"$work/silent" <<'EOF' &
+import os, signal, socket, sys, time
+
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+if not os.path.isdir("/tmp/.X11-unix"):
+    os.makedirs("/tmp/.X11-unix", exist_ok=True)
+    os.chmod("/tmp/.X11-unix", 0o1777)
+for number in range(87, 1000):
+    lock, path = f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"
+    if os.path.exists(path):
+        continue
+    try:
+        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        continue
+    os.write(fd, b"%10d\n" % os.getpid())
+    os.close(fd)
+    break
+else:
+    sys.exit("no free display number")
+try:
+    listener = socket.socket(socket.AF_UNIX)
+    listener.bind(path)
+    try:
+        listener.listen()
+        print(number, flush=True)
+        time.sleep(120)
+    finally:
+        os.unlink(path)
+finally:
+    os.unlink(lock)
+EOF
+    pids+=("$!")
+    wait_for 50 test -s "$work/silent" || fail "the silent display did not start"
 }
 
 # start_on_xvfb: the program on a fresh virtual X display, its window up; its id in app.
@@ -46,6 +88,24 @@ unreachable)
         if [ -n "$settings" ]; then grep -qF ":$free" "$work/err" || fail "the line does not name :$free"; fi
     done
     grep -q 'beeldscherm' "$work/err" || fail "not in Dutch for a Dutch messages locale"
+    # A newline or a terminal's escape in the value stays one line, written out.
+    run_without_display DISPLAY=$':4242\n\e[2J'
+    echo "[DISPLAY with a newline and an escape] exit $status: $(cat "$work/err")"
+    [ "$status" -eq 1 ] || fail "exit code $status, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
+    grep -qF 'DISPLAY=":4242\n\e[2J"' "$work/err" || fail "the value is not written out"
+    ;;
+silent)
+    start_silent_display
+    display=":$(cat "$work/silent")"
+    started=$SECONDS
+    run_without_display LC_ALL=C.UTF-8 DISPLAY="$display"
+    echo "[DISPLAY=$display] exit $status after $((SECONDS - started)) s: $(cat "$work/err")"
+    [ "$status" -ne 124 ] || fail "still waiting for the display after 20 s"
+    [ "$status" -eq 1 ] || fail "exit code $status, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
+    expected="paaszondag: cannot reach the display (DISPLAY=\"$display\", WAYLAND_DISPLAY is not set, QT_QPA_PLATFORM is not set)"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "not the line: $expected"
     ;;
 server-gone)
     for round in $(seq 10); do

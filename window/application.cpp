@@ -33,6 +33,34 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
+QString QuotedForOneLine(const QString &value)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const char32_t c : value.toUcs4()) {
+        switch (c) {
+        case U'"': quoted += QLatin1String("\\\""); continue;
+        case U'\\': quoted += QLatin1String("\\\\"); continue;
+        case U'\n': quoted += QLatin1String("\\n"); continue;
+        case U'\r': quoted += QLatin1String("\\r"); continue;
+        case U'\t': quoted += QLatin1String("\\t"); continue;
+        case U'\x1b': quoted += QLatin1String("\\e"); continue;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            quoted += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                                : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            quoted += QString::fromUcs4(&c, 1);
+        }
+    }
+    return quoted + QLatin1Char('"');
+}
+
 namespace {
 
 bool MessagesInDutch()
@@ -47,12 +75,12 @@ QString Setting(const char *variable, bool dutch)
     if (value.isEmpty())
         return dutch ? QStringLiteral("%1 is niet gezet").arg(QLatin1String(variable))
                      : QStringLiteral("%1 is not set").arg(QLatin1String(variable));
-    return QStringLiteral("%1=\"%2\"").arg(QLatin1String(variable), value);
+    return QLatin1String(variable) + QLatin1Char('=') + QuotedForOneLine(value);
 }
 
-} // namespace
-
-QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport)
+// The one line the program prints when there is no display (connectionFailed false) or it
+// cannot reach the one the environment names; in Dutch when the messages locale is Dutch.
+QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport = false)
 {
     const bool dutch = MessagesInDutch();
     const QString settings = QStringList{Setting("DISPLAY", dutch), Setting("WAYLAND_DISPLAY", dutch),
@@ -69,8 +97,6 @@ QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport)
                             : QStringLiteral("; Qt cannot use Wayland without the package qt6-wayland"));
 }
 
-namespace {
-
 // Qt's messages while it connects to the display are held back: when that fails, our one
 // line says why instead; when it succeeds, they are passed on.
 struct THeldMessage
@@ -82,8 +108,30 @@ struct THeldMessage
 QList<THeldMessage> heldMessages;
 QtMessageHandler qtMessageHandler = nullptr;
 
+// How long the display has to answer. One that takes the connection but never answers
+// would otherwise keep us waiting for ever, without a word.
+constexpr unsigned DisplayDeadlineSeconds = 5;
+
+// Made before connecting: past the deadline, the alarm's handler may only write it out.
+QByteArray noAnswerLine;
+
+void OnDisplayDeadline(int)
+{
+    const char *next = noAnswerLine.constData();
+    qsizetype left = noAnswerLine.size();
+    while (left > 0) {
+        const ssize_t written = ::write(STDERR_FILENO, next, size_t(left));
+        if (written <= 0)
+            break;
+        next += written;
+        left -= written;
+    }
+    ::_exit(1);
+}
+
 [[noreturn]] void NoDisplay(bool connectionFailed)
 {
+    ::alarm(0);
     const bool noWaylandSupport = std::any_of(heldMessages.begin(), heldMessages.end(), [](const THeldMessage &m) {
         return m.text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
     });
@@ -108,11 +156,16 @@ int &ConnectingToTheDisplay(int &argc)
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDisplay(false);
     qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
+    noAnswerLine = NoDisplayMessage(true).toLocal8Bit() + '\n';
+    std::signal(SIGALRM, OnDisplayDeadline);
+    ::alarm(DisplayDeadlineSeconds);
     return argc;
 }
 
-void PassOnHeldMessages()
+void ConnectedToTheDisplay()
 {
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
     qInstallMessageHandler(qtMessageHandler);
     for (const THeldMessage &m : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
@@ -134,7 +187,7 @@ void OnTerminate(int)
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(ConnectingToTheDisplay(argc), argv)
 {
-    PassOnHeldMessages();
+    ConnectedToTheDisplay();
     // Lets the desktop match the window to its entry, and so to its icon.
     setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
     setStyle(new TStyle);

@@ -14,9 +14,10 @@ QString ApplicationTitle(const QString &executablePath);
 // "." or a character that sorts before it.
 QString ErrorBoxText(const QString &message);
 
-// The one line the program prints when there is no display (connectionFailed false) or it
-// cannot reach the one the environment names; in Dutch when the messages locale is Dutch.
-QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport = false);
+// A setting's value in double quotes, as the one line about the display shows it: what could
+// break that line or steer the terminal (control, format and separator characters), the
+// quote and the backslash are written as escapes, such as \n, \e, \" and \x7f.
+QString QuotedForOneLine(const QString &value);
 
 class TApplication : public QApplication
 {
