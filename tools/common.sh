@@ -11,6 +11,29 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 build_sanitize="$root/build-sanitize"
 
+# How long to wait for another program that is using the package manager (a desktop doing
+# its updates at boot, say) before apt-get gives up.
+apt_lock_seconds=300
+
+# wait_for_package_manager [sudo]: while another program holds one of apt's locks (dpkg's,
+# the package lists', the downloads'), says so once and waits, up to apt_lock_seconds.
+# apt-get itself can wait for dpkg's lock (DPkg::Lock::Timeout) but not for the others, and
+# with -qq it does not say that it waits.
+wait_for_package_manager() {
+    local deadline=$((SECONDS + apt_lock_seconds)) held said=
+    while [ $SECONDS -lt $deadline ]; do
+        # apt's locks are fcntl locks; only root sees which files they are on.
+        held=$("$@" lslocks --noheadings --raw --output PATH) || return 0
+        grep -qxF -e /var/lib/dpkg/lock-frontend -e /var/lib/dpkg/lock -e /var/lib/apt/lists/lock \
+            -e /var/cache/apt/archives/lock <<<"$held" || return 0
+        if [ -z "$said" ]; then
+            echo "Waiting up to $((apt_lock_seconds / 60)) minutes for another program to finish with the package manager"
+            said=1
+        fi
+        sleep 2
+    done
+}
+
 # Installs the Debian packages among "$@" that are not installed yet.
 ensure_packages() {
     local missing=()
@@ -22,9 +45,11 @@ ensure_packages() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
+    wait_for_package_manager "${sudo[@]}"
     "${sudo[@]}" apt-get update -qq
+    wait_for_package_manager "${sudo[@]}"
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+        -o DPkg::Lock::Timeout="$apt_lock_seconds" "${missing[@]}" >/dev/null
 }
 
 # What the program alone needs to build; the tests and benchmarks need more.
