@@ -3,7 +3,6 @@
 
 #include "application.h"
 
-#include "caretblink.h"
 #include "messagebox.h"
 #include "shortdateformat.h"
 #include "style.h"
@@ -195,7 +194,6 @@ TApplication::TApplication(int &argc, char **argv)
     // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    new TCaretBlinkTimeout(TCaretBlinkTimeout::Default, this);
     CloseOnTerminate();
 }
 
