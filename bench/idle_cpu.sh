@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # CPU the program uses while nobody touches it, with the focused year field full (a 1 MB
-# paste, of which it keeps 32,767 characters): in the first seconds and some seconds later.
+# paste, of which it keeps 32,767 characters): in the first seconds (the caret still blinks)
+# and after the blink timeout.
 # usage: idle_cpu.sh PROGRAM
 program=$1
 # shellcheck source=tools/lib.sh
@@ -37,6 +38,6 @@ cpu_percent() {
     awk -v t=$((after - before)) -v s="$1" -v hz="$hz" 'BEGIN { printf "%.1f %%", 100 * t / hz / s }'
 }
 sleep 1 # the paste itself is done
-echo "full year field, idle, seconds 1 to 6:   $(cpu_percent 5)"
+echo "full year field, idle, seconds 1 to 6 (blinking):        $(cpu_percent 5)"
 sleep 6
-echo "full year field, idle, seconds 12 to 22: $(cpu_percent 10)"
+echo "full year field, idle, seconds 12 to 22 (blink stopped): $(cpu_percent 10)"
