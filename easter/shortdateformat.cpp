@@ -35,6 +35,15 @@ TShortDateFormat::TShortDateFormat(const QLocale &locale)
     }
 }
 
+TShortDateFormat TShortDateFormat::User()
+{
+#ifdef Q_OS_WIN
+    return TShortDateFormat(QLocale::system());
+#else
+    return TShortDateFormat(PosixLocale(PosixLocaleName("LC_TIME")));
+#endif
+}
+
 QString TShortDateFormat::format(QDate date, QCalendar calendar) const
 {
     return m_locale.toString(date, m_pattern, calendar);

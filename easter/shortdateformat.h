@@ -27,8 +27,9 @@ public:
     // The short date format of locale; the C locale stands for "no user locale".
     explicit TShortDateFormat(const QLocale &locale);
 
-    // The format of the user's date locale, read from the environment now.
-    static TShortDateFormat User() { return TShortDateFormat(PosixLocale(PosixLocaleName("LC_TIME"))); }
+    // The format of the user's date locale, read now: on Windows the regional setting, elsewhere
+    // the environment as the C library reads it.
+    static TShortDateFormat User();
 
     const QString &pattern() const noexcept { return m_pattern; }
 

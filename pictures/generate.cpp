@@ -6,6 +6,7 @@
 //   kalender.argb    window icon, a tear-off calendar page showing 14, in raw pixels
 //   informatie.argb  information picture, a blue square face, in raw pixels
 //   hicolor/N.png    the window icon again, one file a size, for the desktop's icon theme
+//   kalender.ico     the same sizes in one icon file, for the Windows executable
 // Run through the build: cmake --build build --target pictures
 
 #include <QGuiApplication>
@@ -175,6 +176,34 @@ QByteArray Png(const QImage &image)
     return out;
 }
 
+// A Windows icon file holding the PNGs: a directory of entries (a side of 256 is written
+// as 0), then the PNG data, all little-endian.
+QByteArray Ico(const QList<QImage> &images)
+{
+    QByteArray out;
+    const auto put16 = [&out](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+    QList<QByteArray> pngs;
+    for (const QImage &image : images)
+        pngs << Png(image);
+    put16(0); // reserved
+    put16(1); // an icon
+    put16(quint16(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        out.append(char(images[i].width() & 0xff)).append(char(images[i].height() & 0xff));
+        out.append(char(0)).append(char(0)); // no palette, reserved
+        put16(1); // colour planes
+        put16(32); // bits a pixel
+        put32(quint32(pngs[i].size()));
+        put32(offset);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        out += png;
+    return out;
+}
+
 bool Write(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -203,5 +232,9 @@ int main(int argc, char **argv)
     QDir(folder).mkpath(QStringLiteral("hicolor"));
     for (const int size : ThemeIconSizes)
         ok = ok && Write(folder + QStringLiteral("hicolor/%1.png").arg(size), Png(CalendarPage(size)));
+    QList<QImage> iconSizes;
+    for (const int size : ThemeIconSizes)
+        iconSizes << CalendarPage(size);
+    ok = ok && Write(folder + QStringLiteral("kalender.ico"), Ico(iconSizes));
     return ok ? 0 : 1;
 }

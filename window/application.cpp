@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "caretblink.h"
 #include "messagebox.h"
 #include "shortdateformat.h"
 #include "style.h"
@@ -12,11 +13,13 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 QString ApplicationTitle(const QString &executablePath)
 {
@@ -59,6 +62,10 @@ QString QuotedForOneLine(const QString &value)
     }
     return quoted + QLatin1Char('"');
 }
+
+// Connecting to an X or Wayland display, and the Unix signals: Linux's alone. On Windows
+// the window system is always there, and the session's end comes as a request to close.
+#ifndef Q_OS_WIN
 
 namespace {
 
@@ -183,21 +190,7 @@ void OnTerminate(int)
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv)
-    : QApplication(ConnectingToTheDisplay(argc), argv)
-{
-    ConnectedToTheDisplay();
-    // Lets the desktop match the window to its entry, and so to its icon.
-    setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
-    setStyle(new TStyle);
-    // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
-    // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    CloseOnTerminate();
-}
-
-void TApplication::CloseOnTerminate()
+void TApplication::CloseWhenTheSessionEnds()
 {
     // A signal handler may only write to a pipe; the event loop reads it.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminateSignal) != 0)
@@ -213,6 +206,42 @@ void TApplication::CloseOnTerminate()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
+}
+
+#else
+
+namespace {
+
+int &ConnectingToTheDisplay(int &argc)
+{
+    return argc;
+}
+
+void ConnectedToTheDisplay() {}
+
+} // namespace
+
+void TApplication::CloseWhenTheSessionEnds()
+{
+    // Windows asks before a log-off or shut-down; the window closes then, as by its close box.
+    connect(this, &QGuiApplication::commitDataRequest, this, [] { closeAllWindows(); });
+}
+
+#endif
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(ConnectingToTheDisplay(argc), argv)
+{
+    ConnectedToTheDisplay();
+    // Lets the desktop match the window to its entry, and so to its icon.
+    setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
+    setStyle(new TStyle);
+    // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
+    // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    new TCaretBlinkTimeout(TCaretBlinkTimeout::Default, this);
+    CloseWhenTheSessionEnds();
 }
 
 void TApplication::ShowException(const QString &message)

@@ -24,8 +24,8 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Connects to the display. When there is none to reach, says so in one line on
-    // stderr and ends the program with exit code 1.
+    // Connects to the display. On Linux, when there is none to reach, says so in one line
+    // on stderr and ends the program with exit code 1.
     TApplication(int &argc, char **argv);
 
     // Runs a user action. A failure that leaves it is shown in the error box and the
@@ -43,6 +43,7 @@ public:
     static void ShowException(const QString &message);
 
 private:
-    // Closes the window, as its close box does, when the session sends SIGTERM.
-    void CloseOnTerminate();
+    // Closes the window, as its close box does, when the session ends: on SIGTERM on Linux,
+    // at a log-off or shut-down on Windows.
+    void CloseWhenTheSessionEnds();
 };

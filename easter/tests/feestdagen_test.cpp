@@ -75,6 +75,9 @@ private:
 // Dates follow LC_ALL, else LC_TIME, else LANG; the messages locale plays no part.
 TEST(ShortDateFormat, ComesFromTheDateLocaleOfTheEnvironment)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the date locale is the user's regional setting";
+#endif
     struct Case
     {
         std::array<const char *, 4> environment; // LC_ALL, LC_TIME, LC_MESSAGES, LANG

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QTextDocument>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -116,11 +117,34 @@ protected:
     QLabel *image2 = nullptr;
 };
 
-const QStringList Listing2024 = {
-    QStringLiteral("-----------------------"), QStringLiteral("Aswoensdag: 2/14/24"),
-    QStringLiteral("Hemelvaartsdag: 5/9/24"),  QStringLiteral("Pinkstermaandag: 5/20/24"),
-    QStringLiteral("Sacrementsdag: 5/30/24"),
-};
+// A day in the short date format of the tests' locale, C: on Linux the fallback M/d/yy; under
+// wine the C locale reaches Windows as English (United States), whose format is M/d/yyyy.
+QString Kort(int y, int m, int d, QCalendar calendar = QCalendar())
+{
+#ifdef Q_OS_WIN
+    const QString pattern = QStringLiteral("M/d/yyyy");
+#else
+    const QString pattern = QStringLiteral("M/d/yy");
+#endif
+    return QLocale::c().toString(QDate(y, m, d, calendar), pattern, calendar);
+}
+
+// The feast days listed from Easter Sunday (y, m, d) in the Gregorian calendar.
+QStringList Listing(int y, int m, int d)
+{
+    const QDate easter(y, m, d);
+    const auto line = [&easter](const char *name, int days) {
+        const QDate day = easter.addDays(days);
+        return QLatin1String(name) + Kort(day.year(), day.month(), day.day());
+    };
+    return {QStringLiteral("-----------------------"), line("Aswoensdag: ", -46), line("Hemelvaartsdag: ", 39),
+            line("Pinkstermaandag: ", 50), line("Sacrementsdag: ", 60)};
+}
+
+// 2/14/24, 5/9/24, 5/20/24 and 5/30/24 on Linux.
+const QStringList Listing2024 = Listing(2024, 3, 31);
+// Before any computation: the days around 30 December 1899, 11/14/99 to 2/28/00 on Linux.
+const QStringList ListingDayZero = Listing(1899, 12, 30);
 
 TEST_F(Form1Test, StartsWithGregorianSelectedAndFocusInTheYearField)
 {
@@ -185,11 +209,15 @@ TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem)
                                   "Juliaans", "Button1", "Memo1", "Button2"}));
 }
 
-TEST_F(Form1Test, WindowFontsColoursAndPictures)
+// Qt's offscreen platform on Windows finds no fonts at all; the real window is checked there
+// end to end.
+#define SKIP_WITHOUT_FONTS()                                                                       \
+    if (QFontDatabase::families().isEmpty())                                                     \
+    GTEST_SKIP() << "this platform has no fonts"
+
+TEST_F(Form1Test, FontSizesInPixels)
 {
-    EXPECT_EQ(form->size(), QSize(399, 318));
-    EXPECT_EQ(form->pos(), QPoint(370, 177));
-    EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
+    SKIP_WITHOUT_FONTS();
     const std::pair<const char *, int> pixelSizes[] = {
         {"Form1", 11}, {"Label1", 13}, {"Edit1", 19}, {"Gregoriaans", 11}, {"Memo1", 11}, {"Button1", 11},
     };
@@ -197,7 +225,13 @@ TEST_F(Form1Test, WindowFontsColoursAndPictures)
         QWidget *w = std::string(name) == "Form1" ? form.get() : Find<QWidget>(name);
         EXPECT_EQ(QFontInfo(w->font()).pixelSize(), px) << name;
     }
+}
 
+TEST_F(Form1Test, WindowFontsColoursAndPictures)
+{
+    EXPECT_EQ(form->size(), QSize(399, 318));
+    EXPECT_EQ(form->pos(), QPoint(370, 177));
+    EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
     const QImage shot = form->grab().toImage();
     const QColor navy(0, 0, 128);
     EXPECT_EQ(shot.pixelColor(Find<QWidget>("Label1")->geometry().bottomRight()), navy);
@@ -360,9 +394,7 @@ TEST_F(Form1Test, FeastListingsAppendBelowEachOther)
 {
     // Before any computation: the days around 30 December 1899.
     QTest::mouseClick(button2, Qt::LeftButton);
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("-----------------------\nAswoensdag: 11/14/99\n"
-                                                  "Hemelvaartsdag: 2/7/00\nPinkstermaandag: 2/18/00\n"
-                                                  "Sacrementsdag: 2/28/00"));
+    EXPECT_EQ(memo->toPlainText(), ListingDayZero.join(QLatin1Char('\n')));
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
     QTest::mouseClick(button2, Qt::LeftButton);
     // Neither the year text nor the calendar is read by the listing.
@@ -378,13 +410,19 @@ TEST_F(Form1Test, JulianListingCountsJulianDays)
     juliaans->click();
     ASSERT_FALSE(Compute(QStringLiteral("1900")).shown);
     QTest::mouseClick(button2, Qt::LeftButton);
-    EXPECT_EQ(MemoLines().mid(1), (QStringList{"-----------------------", "Aswoensdag: 2/23/00",
-                                               "Hemelvaartsdag: 5/18/00", "Pinkstermaandag: 5/29/00",
-                                               "Sacrementsdag: 6/8/00"}));
+    const QCalendar julian(QCalendar::System::Julian);
+    EXPECT_EQ(MemoLines().mid(1), (QStringList{QStringLiteral("-----------------------"),
+                                               "Aswoensdag: " + Kort(1900, 2, 23, julian),
+                                               "Hemelvaartsdag: " + Kort(1900, 5, 18, julian),
+                                               "Pinkstermaandag: " + Kort(1900, 5, 29, julian),
+                                               "Sacrementsdag: " + Kort(1900, 6, 8, julian)}));
 }
 
 TEST_F(Form1Test, ShortDateFormatFollowsALocaleChange)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the date locale is the user's regional setting";
+#endif
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
     const QByteArray before = qgetenv("LC_ALL");
     qputenv("LC_ALL", "nl_NL.UTF-8");
@@ -599,9 +637,7 @@ TEST_F(Form1Test, TenThousandListingsLeaveFiftyThousandLinesAndAWorkingWindow)
         QTest::mouseClick(button2, Qt::LeftButton);
     EXPECT_EQ(memo->document()->blockCount(), 50'000);
     EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 49'999);
-    EXPECT_EQ(MemoLines().mid(49'995), (QStringList{"-----------------------", "Aswoensdag: 11/14/99",
-                                                    "Hemelvaartsdag: 2/7/00", "Pinkstermaandag: 2/18/00",
-                                                    "Sacrementsdag: 2/28/00"}));
+    EXPECT_EQ(MemoLines().mid(49'995), ListingDayZero);
     // Still answering: events are handled and the Easter command works.
     QCoreApplication::processEvents();
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
@@ -742,13 +778,14 @@ TEST_F(Form1Test, NewListingsComeIntoViewWhereverTheMemoWasScrolled)
     PressMnemonic(Qt::Key_A);
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(memo->cursorForPosition(QPoint(4, memo->viewport()->height() - 4)).block().text(),
-              QStringLiteral("Sacrementsdag: 2/28/00"));
+              ListingDayZero.back());
 }
 
 // Fixed boxes hold the captions only in a face as narrow as MS Sans Serif; a font change
 // that cuts one off shows here.
 TEST_F(Form1Test, EveryCaptionFitsItsBoxInTheFontActuallyUsed)
 {
+    SKIP_WITHOUT_FONTS();
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{gregoriaans, juliaans, button1, button2}) {
         QStyleOptionButton option;
         option.initFrom(b);
