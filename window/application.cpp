@@ -15,7 +15,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
+#include <QWidget>
+#include <private/qlocale_p.h>
+#include <cwchar>
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -208,6 +215,11 @@ void TApplication::CloseWhenTheSessionEnds()
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+void TApplication::FollowTheRegionalSetting()
+{
+    // The environment's date locale does not change while the program runs.
+}
+
 #else
 
 namespace {
@@ -219,12 +231,39 @@ int &ConnectingToTheDisplay(int &argc)
 
 void ConnectedToTheDisplay() {}
 
+// Windows announces a changed regional setting to every top-level window as WM_SETTINGCHANGE
+// with "intl". Qt 6.4 reads the setting once and passes no LocaleChange on: here a new
+// system locale object makes it read the setting again, and the windows are told.
+class TRegionalSettingFilter : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_SETTINGCHANGE && msg->lParam
+            && std::wcscmp(reinterpret_cast<const wchar_t *>(msg->lParam), L"intl") == 0) {
+            { const QSystemLocale readAgain; }
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                QEvent change(QEvent::LocaleChange);
+                QCoreApplication::sendEvent(window, &change);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void TApplication::CloseWhenTheSessionEnds()
 {
     // Windows asks before a log-off or shut-down; the window closes then, as by its close box.
     connect(this, &QGuiApplication::commitDataRequest, this, [] { closeAllWindows(); });
+}
+
+void TApplication::FollowTheRegionalSetting()
+{
+    static TRegionalSettingFilter filter;
+    installNativeEventFilter(&filter);
 }
 
 #endif
@@ -242,6 +281,7 @@ TApplication::TApplication(int &argc, char **argv)
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     new TCaretBlinkTimeout(TCaretBlinkTimeout::Default, this);
     CloseWhenTheSessionEnds();
+    FollowTheRegionalSetting();
 }
 
 void TApplication::ShowException(const QString &message)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
@@ -35,6 +36,9 @@
 #include <QToolTip>
 
 #include <cmath>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <functional>
 
 namespace {
@@ -434,6 +438,30 @@ TEST_F(Form1Test, ShortDateFormatFollowsALocaleChange)
                                                "Hemelvaartsdag: 09-05-2024", "Pinkstermaandag: 20-05-2024",
                                                "Sacrementsdag: 30-05-2024"}));
 }
+
+#ifdef Q_OS_WIN
+// Windows tells every top-level window that the regional setting changed; the next listing
+// is in the new short date format.
+TEST_F(Form1Test, ShortDateFormatFollowsTheRegionalSetting)
+{
+    const auto announce = [] {
+        MSG announcement{};
+        announcement.message = WM_SETTINGCHANGE;
+        announcement.lParam = reinterpret_cast<LPARAM>(L"intl");
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &announcement, &result);
+    };
+    wchar_t before[80] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before, 80), 0);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, L"yyyy.MM.dd"));
+    announce();
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before);
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    announce(); // the setting as it was, for the tests after this one
+    EXPECT_EQ(MemoLines().value(2), QStringLiteral("Aswoensdag: 2024.02.14"));
+}
+#endif
 
 TEST_F(Form1Test, MnemonicsSpaceEnterAndEscape)
 {
