@@ -36,6 +36,7 @@ wineserver -w
 local_appdata=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 folder=$(winepath -u "$local_appdata\\Programs\\Paaszondag" 2>/dev/null)
 [ -f "$folder/paaszondag.exe" ] || fail "nothing installed in $folder"
+echo "installed: $(du -sk "$folder" | cut -f1) KiB in $local_appdata\Programs\Paaszondag"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Paaszondag'
 wine reg query "$key" | tr -d '\r' | tee "$work/entry" | sed -n 's/^ \+/    /p'
 for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \
@@ -91,4 +92,5 @@ wine "$folder/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the silent 
 wineserver -w
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the Apps & features entry is still there"
+echo "uninstalled: $(find "$(dirname "$folder")" -maxdepth 1 -name Paaszondag | wc -l) folders named Paaszondag left in Programs; no Apps & features entry"
 echo "PASS ($locale): installed silently, typed 2024, Alt+B, Alt+A, read the output area, closed with exit code 0, uninstalled silently without a trace"
