@@ -96,7 +96,7 @@ windows_toolchain() {
     fi
     echo "== The Windows toolchain: Qt $qt_version and libjpeg-turbo $jpeg_version, built once into"
     echo "   $windows_prefix"
-    echo "   (about half an hour on two cores)"
+    echo "   (a quarter of an hour or more on two cores)"
     ensure_deb_src
     # Installed where it stays; only a finished tree is marked complete.
     local work="$windows_prefix.work"
