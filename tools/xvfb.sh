@@ -18,7 +18,10 @@ start_xvfb() {
     # Emptied here, not by the redirection below: that happens in the background, and until
     # it does the number a server started earlier left in the file would look like this one's.
     : >"$folder/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$folder/display" 2>"$folder/xvfb.log" {lock}<&- &
+    # -noreset: a server whose last client leaves starts itself over, and a client connecting
+    # at that moment is turned away; the scripts' short-lived xdotool calls come and go while
+    # the program is still connecting.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" 3>"$folder/display" 2>"$folder/xvfb.log" {lock}<&- &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$folder/display" ] && break
