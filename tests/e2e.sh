@@ -25,17 +25,7 @@ pids+=("$app")
 window=$(find_window) || fail "no window 'Morvaldi' on $DISPLAY: $(cat "$work/app.log" "$work/xvfb.log")"
 xdotool windowactivate --sync "$window"
 
-xdotool type --delay 40 2024
-xdotool key --delay 200 alt+b alt+a
-
-if [ -n "$screenshot" ]; then
-    xdotool mousemove 0 0
-    screenshot "$window" "$screenshot" -frame
-fi
-
-# Into the output area, select all, copy; the clipboard then holds its text.
-xdotool mousemove --window "$window" 150 200 click 1
-xdotool key --delay 100 ctrl+a ctrl+c
+compute_2024_and_copy "$window" "$screenshot"
 expected="Paaszondag in het jaar 2024 is de 31de Maart.
 -----------------------
 Aswoensdag: 14-02-2024

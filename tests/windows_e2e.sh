@@ -54,14 +54,7 @@ xdotool windowactivate --sync "$window"
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 [ "$width x $height" = "399 x 318" ] || fail "the client area is $width x $height, not 399 x 318"
 
-xdotool type --delay 60 2024
-xdotool key --delay 300 alt+b alt+a
-if [ -n "$screenshot" ]; then
-    xdotool mousemove 0 0
-    screenshot "$window" "$screenshot" -frame
-fi
-xdotool mousemove --window "$window" 150 200 click 1
-xdotool key --delay 150 ctrl+a ctrl+c
+compute_2024_and_copy "$window" "$screenshot"
 # The four feast days of 2024 lie 0, 84, 95 and 105 days after Ash Wednesday; only their
 # form is the locale's, so the other three follow the first one's order of day and month.
 format_like() { # DAY MONTH: the date 2024-MONTH-DAY written as Ash Wednesday is

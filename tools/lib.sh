@@ -60,3 +60,19 @@ screenshot() {
     }
     wait_for 50 same_twice "$@" || fail "the window did not finish drawing"
 }
+
+# compute_2024_and_copy WINDOW [SCREENSHOT]: types 2024 into the focused year field and presses
+# Alt+B and Alt+A, as a person would; saves a screenshot of WINDOW if asked; then copies the
+# output area's text, so that the clipboard holds it.
+compute_2024_and_copy() {
+    local window=$1 shot=${2:-}
+    xdotool type --delay 60 2024
+    xdotool key --delay 300 alt+b alt+a
+    if [ -n "$shot" ]; then
+        xdotool mousemove 0 0
+        screenshot "$window" "$shot" -frame
+    fi
+    # Into the output area, select all, copy.
+    xdotool mousemove --window "$window" 150 200 click 1
+    xdotool key --delay 150 ctrl+a ctrl+c
+}
