@@ -57,7 +57,7 @@ constexpr TYmd CivilFromDays(int z) noexcept
 }
 
 // 1 January 1970 as a date value.
-inline constexpr int UnixEpochDateValue = 25569;
+constexpr int UnixEpochDateValue = 25569;
 
 } // namespace
 

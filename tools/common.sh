@@ -72,6 +72,15 @@ configure() {
     fi
 }
 
+# Time stamps in what is built are the last commit's, unless SOURCE_DATE_EPOCH says otherwise,
+# so that the same commit gives the same bytes.
+stamp_with_last_commit() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git -C "$root" rev-parse --verify -q HEAD >/dev/null 2>&1; then
+        SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+        export SOURCE_DATE_EPOCH
+    fi
+}
+
 # Configures build folder $1 as configure does, then builds it.
 configure_and_build() {
     configure "$@"
