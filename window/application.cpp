@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSocketNotifier>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -275,6 +276,11 @@ TApplication::TApplication(int &argc, char **argv)
     // Lets the desktop match the window to its entry, and so to its icon.
     setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
     setStyle(new TStyle);
+    // The window is Dutch, so Qt's own texts are too, whatever the locale: the fields' context
+    // menus, for one.
+    auto *qtTexts = new QTranslator(this);
+    if (qtTexts->load(QStringLiteral(":/translations/qtbase_nl.qm")))
+        installTranslator(qtTexts);
     // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
     // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -40,6 +41,12 @@
 #include <windows.h>
 #endif
 #include <functional>
+
+// Failures show a text as text.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -619,6 +626,64 @@ TEST_F(Form1Test, YearFieldHoldsAtMost32767Characters)
         const TBoxSeen box = Click(button1);
         EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!")) << way.how;
     }
+}
+
+// A single-line field keeps the first line of a paste, wherever the cursor stands; the
+// grammar is otherwise untouched.
+TEST_F(Form1Test, APasteKeepsItsFirstLine)
+{
+    const struct
+    {
+        const char *field; // the field before; "|" is the cursor
+        const char *paste;
+        const char *kept;
+        const char *message; // the box Alt+B opens, if any
+    } cases[] = {
+        {"|", "2024\n", "2024", nullptr},
+        {"|", "2024\r\n", "2024", nullptr},
+        {"|", "2024\r", "2024", nullptr},
+        {"|", "2024\u2029", "2024", nullptr}, // a paragraph, as a word processor copies it
+        {"|", "2024\n1999\n", "2024", nullptr},
+        {"|", " 2024\n", " 2024", nullptr},
+        {"2|4", "02\n99", "2024", nullptr},
+        {"20|", "24\r\n", "2024", nullptr},
+        {"|", "2024 \n", "2024 ", "De invoer moet een jaartal zijn!"},
+        {"|", "\n2024", "", "De invoer moet een jaartal zijn!"},
+        {"|", "5000\n", "5000", "Over dit jaar kan geen voorspelling worden gemaakt!"},
+    };
+    for (const auto &c : cases) {
+        const QString field = QString::fromUtf8(c.field);
+        SCOPED_TRACE(QString::fromUtf8(c.paste).toUtf8().toPercentEncoding().toStdString());
+        edit->setText(QString(field).remove(QLatin1Char('|')));
+        edit->setFocus();
+        edit->setCursorPosition(int(field.indexOf(QLatin1Char('|'))));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.paste));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        const TBoxSeen box = PressMnemonic(Qt::Key_B);
+        EXPECT_EQ(box.text, QString::fromUtf8(c.message ? c.message : ""));
+        if (!c.message) {
+            EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
+        }
+    }
+}
+
+// The window is Dutch, so are Qt's own texts in it, whatever the locale.
+TEST_F(Form1Test, ContextMenusAreDutch)
+{
+    const auto entries = [](QMenu *menu) {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        delete menu;
+        return texts;
+    };
+    const QStringList dutch{QStringLiteral("Ongedaan maken"), QStringLiteral("Opnieuw"),
+                            QStringLiteral("Knippen"), QStringLiteral("Kopiëren"), QStringLiteral("Plakken"),
+                            QStringLiteral("Verwijderen"), QStringLiteral("Alles selecteren")};
+    EXPECT_EQ(entries(edit->createStandardContextMenu()), dutch);
+    EXPECT_EQ(entries(memo->createStandardContextMenu()), dutch);
 }
 
 TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
