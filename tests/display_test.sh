@@ -9,6 +9,8 @@
 #   server-gone  the X server goes away under the running program: Qt's message and exit
 #                code 1, never death by a signal (ten rounds)
 #   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
+#   options      --help and --version answer on stdout with exit code 0, display or not;
+#                Qt's own -platform still chooses the platform
 program=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
@@ -121,6 +123,44 @@ terminate)
     kill -TERM "$app"
     wait_exit "$app" 100
     [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM, not 0"
+    ;;
+options)
+    # answer ENV... -- ARGUMENTS...: runs the program without a display, or with one nobody
+    # serves; stdout in $work/out, stderr in $work/err, the exit code in status.
+    answer() {
+        local settings=()
+        while [ "$1" != -- ]; do settings+=("$1"); shift; done
+        shift
+        status=0
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout 20 "$program" "$@" \
+            >"$work/out" 2>"$work/err" || status=$?
+        echo "[${settings[*]} $*] exit $status: $(head -1 "$work/out")$(cat "$work/err")"
+    }
+    for settings in LC_ALL=C.UTF-8 DISPLAY=:4242; do
+        answer "$settings" -- --version
+        [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+        grep -qxE 'paaszondag [0-9]+\.[0-9]+' "$work/out" || fail "no version line"
+        [ -s "$work/err" ] && fail "something on stderr"
+        answer "$settings" -- --ignored --help
+        [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+        grep -q '^Usage: paaszondag' "$work/out" || fail "no usage"
+        grep -q -- '--version' "$work/out" || fail "the help does not name --version"
+        [ -s "$work/err" ] && fail "something on stderr"
+    done
+    answer LC_MESSAGES=nl_NL.UTF-8 -- --help
+    grep -q '^Gebruik: paaszondag' "$work/out" || fail "the help is not Dutch for a Dutch messages locale"
+    # After "--" nothing is an option; anything else is ignored, as ever.
+    for arguments in "-- --help" "--bogus"; do
+        # shellcheck disable=SC2086 # the arguments are words
+        answer -- $arguments
+        [ "$status" -eq 1 ] || fail "exit code $status, not 1"
+        grep -q 'no display' "$work/err" || fail "not the line about the display"
+    done
+    # Qt's option chooses the platform: the window opens on none at all and stays.
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen \
+        2>"$work/err" || status=$?
+    [ "$status" -eq 124 ] || fail "-platform offscreen: exit code $status, not still running: $(cat "$work/err")"
     ;;
 *)
     fail "no case '$2'"

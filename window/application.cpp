@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #ifdef Q_OS_WIN
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
@@ -71,16 +72,58 @@ QString QuotedForOneLine(const QString &value)
     return quoted + QLatin1Char('"');
 }
 
-// Connecting to an X or Wayland display, and the Unix signals: Linux's alone. On Windows
-// the window system is always there, and the session's end comes as a request to close.
-#ifndef Q_OS_WIN
-
 namespace {
 
 bool MessagesInDutch()
 {
     return PosixLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
 }
+
+// Answers --help and --version on standard output and ends the program, before anything
+// reaches for the display. Qt's own options, and anything else, are left to Qt.
+void AnswerOurOptions(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return;
+        if (argument == "--version") {
+            std::fputs("paaszondag " PAASZONDAG_VERSION "\n", stdout);
+            std::exit(0);
+        }
+        if (argument == "--help") {
+            std::fputs(MessagesInDutch()
+                           ? "Gebruik: paaszondag [--help] [--version]\n"
+                             "Opent een venster dat vertelt op welke datum paaszondag valt in een jaar van\n"
+                             "0 tot 4000, in de gregoriaanse of de juliaanse kalender, met de feestdagen\n"
+                             "die van Pasen afhangen.\n"
+                             "\n"
+                             "  --help     deze tekst tonen en stoppen\n"
+                             "  --version  het versienummer tonen en stoppen\n"
+                             "\n"
+                             "De eigen opties van Qt, zoals -platform, gelden ook.\n"
+                           : "Usage: paaszondag [--help] [--version]\n"
+                             "Opens a window that tells on which date Easter Sunday falls in a year from\n"
+                             "0 to 4000, in the Gregorian or the Julian calendar, with the feast days that\n"
+                             "depend on Easter.\n"
+                             "\n"
+                             "  --help     show this text and stop\n"
+                             "  --version  show the version number and stop\n"
+                             "\n"
+                             "Qt's own options, such as -platform, apply too.\n",
+                       stdout);
+            std::exit(0);
+        }
+    }
+}
+
+} // namespace
+
+// Connecting to an X or Wayland display, and the Unix signals: Linux's alone. On Windows
+// the window system is always there, and the session's end comes as a request to close.
+#ifndef Q_OS_WIN
+
+namespace {
 
 // "NAME=value", or that NAME is not set.
 QString Setting(const char *variable, bool dutch)
@@ -162,11 +205,15 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
     heldMessages.append({type, QByteArray(context.category), text});
 }
 
-int &ConnectingToTheDisplay(int &argc)
+int &ConnectingToTheDisplay(int &argc, char **argv)
 {
+    AnswerOurOptions(argc, argv);
     // A write to an X server that has gone must fail as an error Qt reports, not kill us.
     std::signal(SIGPIPE, SIG_IGN);
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        || std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
+               return argument == "-platform" || argument == "--platform";
+           });
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDisplay(false);
     qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
@@ -225,8 +272,9 @@ void TApplication::FollowTheRegionalSetting()
 
 namespace {
 
-int &ConnectingToTheDisplay(int &argc)
+int &ConnectingToTheDisplay(int &argc, char **argv)
 {
+    AnswerOurOptions(argc, argv);
     return argc;
 }
 
@@ -270,7 +318,7 @@ void TApplication::FollowTheRegionalSetting()
 #endif
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(ConnectingToTheDisplay(argc), argv)
+    : QApplication(ConnectingToTheDisplay(argc, argv), argv)
 {
     ConnectedToTheDisplay();
     // Lets the desktop match the window to its entry, and so to its icon.
