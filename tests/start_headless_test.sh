@@ -8,8 +8,10 @@
 source "$(dirname "$0")/../tools/lib.sh"
 out=$work
 
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY bash "$1" "$2" "$out/shot.png")
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR bash "$1" "$2" "$out/shot.png" 2>"$out/err")
 echo "$said"
+# A newcomer's first run shows no warnings, from Qt or anyone else.
+[ -s "$out/err" ] && fail "something on stderr: $(cat "$out/err")"
 grep -qF "$out/shot.png" <<<"$said" || fail "the screenshot's path is not printed"
 [ "$(identify -format '%wx%h' "$out/shot.png")" = "399x318" ] || fail "the screenshot is not the 399x318 window"
 # The year label's navy box.

@@ -10,7 +10,8 @@
 # stop one at a time, under a lock on this file, and a server is gone before the lock is let go.
 
 # start_xvfb FOLDER [WIDTHxHEIGHT]: starts Xvfb on a free display number, exports DISPLAY and
-# keeps the server's process id in xvfb_pid. The caller's clean-up calls stop_xvfb.
+# a runtime folder in FOLDER, and keeps the server's process id in xvfb_pid. The caller's
+# clean-up calls stop_xvfb.
 start_xvfb() {
     local folder=$1 size=${2:-1024x768} lock
     exec {lock}<"${BASH_SOURCE[0]}"
@@ -33,7 +34,10 @@ start_xvfb() {
         return 1
     fi
     DISPLAY=":$(cat "$folder/display")"
-    export DISPLAY
+    # A session of its own, as on a desktop: its own runtime folder, private to the user.
+    XDG_RUNTIME_DIR="$folder/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    export DISPLAY XDG_RUNTIME_DIR
 }
 
 # gone_within PID TENTHS: waits up to TENTHS tenths of a second for process PID to end;
