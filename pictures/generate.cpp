@@ -6,6 +6,7 @@
 //   kalender.argb    window icon, a tear-off calendar page showing 14, in raw pixels
 //   informatie.argb  information picture, a blue square face, in raw pixels
 //   hicolor/N.png    the window icon again, one file a size, for the desktop's icon theme
+//   hicolor/scalable.svg  the same, scalable
 //   kalender.ico     the same sizes in one icon file, for the Windows executable
 // Run through the build: cmake --build build --target pictures
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QtEndian>
 
@@ -67,31 +69,95 @@ QImage Canvas(int size)
     return image;
 }
 
+// The calendar page's parts, for a picture of size × size.
+struct TCalendarPage
+{
+    explicit TCalendarPage(double s)
+        : page(0.08 * s, 0.1 * s, 0.84 * s, 0.84 * s)
+        , binding(page.left(), page.top(), page.width(), 0.24 * s)
+        , corner(0.08 * s)
+        , line(std::max(1.0, s / 32))
+        , ringRadius(0.05 * s)
+        , rings{QPointF(0.3 * s, binding.top()), QPointF(0.7 * s, binding.top())}
+        , digits(page.left(), binding.bottom(), page.width(), page.bottom() - binding.bottom())
+        , font(QStringLiteral("DejaVu Sans"))
+    {
+        font.setBold(true);
+        font.setPixelSize(std::max(7, int(0.5 * s)));
+    }
+
+    QRectF page, binding;
+    double corner, line, ringRadius;
+    QPointF rings[2];
+    QRectF digits;
+    QFont font;
+
+    static inline const QColor Frame{90, 90, 90}, Binding{200, 24, 24}, Ring{60, 60, 60}, Ink{20, 20, 20};
+    static inline const QString Day = QStringLiteral("14");
+};
+
 QImage CalendarPage(int size)
 {
     QImage image = Canvas(size);
+    const TCalendarPage c(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    const QRectF page(0.08 * s, 0.1 * s, 0.84 * s, 0.84 * s);
-    p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, s / 32)));
+    p.setPen(QPen(c.Frame, c.line));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(page, 0.08 * s, 0.08 * s);
-    const QRectF binding(page.left(), page.top(), page.width(), 0.24 * s);
-    p.setBrush(QColor(200, 24, 24));
-    p.drawRoundedRect(binding, 0.08 * s, 0.08 * s);
+    p.drawRoundedRect(c.page, c.corner, c.corner);
+    p.setBrush(c.Binding);
+    p.drawRoundedRect(c.binding, c.corner, c.corner);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 60, 60));
-    for (const double x : {0.3, 0.7})
-        p.drawEllipse(QPointF(x * s, binding.top()), 0.05 * s, 0.05 * s);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(std::max(7, int(0.5 * s)));
-    p.setFont(font);
-    p.setPen(QColor(20, 20, 20));
-    p.drawText(QRectF(page.left(), binding.bottom(), page.width(), page.bottom() - binding.bottom()),
-               Qt::AlignCenter, QStringLiteral("14"));
+    p.setBrush(c.Ring);
+    for (const QPointF &ring : c.rings)
+        p.drawEllipse(ring, c.ringRadius, c.ringRadius);
+    p.setFont(c.font);
+    p.setPen(c.Ink);
+    p.drawText(c.digits, Qt::AlignCenter, c.Day);
     return image;
+}
+
+// The calendar page as a scalable picture, drawn as the pixel sizes are at 256; the digits
+// are outlines, so that the picture does not depend on the fonts where it is shown.
+QByteArray CalendarSvg()
+{
+    constexpr int size = 256;
+    const TCalendarPage c(size);
+    const auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
+    const auto rect = [&](const QRectF &r, const QColor &fill) {
+        return "  <rect x=\"" + n(r.x()) + "\" y=\"" + n(r.y()) + "\" width=\"" + n(r.width()) + "\" height=\""
+            + n(r.height()) + "\" rx=\"" + n(c.corner) + "\" fill=\"" + fill.name().toLatin1() + "\" stroke=\""
+            + c.Frame.name().toLatin1() + "\" stroke-width=\"" + n(c.line) + "\"/>\n";
+    };
+    // Centred in its box as QPainter::drawText centres it.
+    const QFontMetricsF metrics(c.font);
+    const QPointF baseline(c.digits.left() + (c.digits.width() - metrics.horizontalAdvance(c.Day)) / 2,
+                           c.digits.top() + (c.digits.height() - metrics.height()) / 2 + metrics.ascent());
+    QPainterPath digits;
+    digits.addText(baseline, c.font, c.Day);
+    QByteArray d;
+    for (int i = 0; i < digits.elementCount(); ++i) {
+        const QPainterPath::Element e = digits.elementAt(i);
+        if (e.isMoveTo())
+            d += (d.isEmpty() ? "M" : "ZM") + n(e.x) + ' ' + n(e.y);
+        else if (e.isLineTo())
+            d += 'L' + n(e.x) + ' ' + n(e.y);
+        else if (e.isCurveTo())
+            d += 'C' + n(e.x) + ' ' + n(e.y);
+        else
+            d += ' ' + n(e.x) + ' ' + n(e.y);
+    }
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<!-- SPDX-FileCopyrightText: 2026 The Paaszondag developers -->\n"
+                     "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    svg += rect(c.page, Qt::white) + rect(c.binding, c.Binding);
+    for (const QPointF &ring : c.rings)
+        svg += "  <circle cx=\"" + n(ring.x()) + "\" cy=\"" + n(ring.y()) + "\" r=\"" + n(c.ringRadius) + "\" fill=\""
+            + c.Ring.name().toLatin1() + "\"/>\n";
+    svg += "  <path fill=\"" + c.Ink.name().toLatin1() + "\" fill-rule=\""
+        + (digits.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") + "\" d=\"" + d + "Z\"/>\n";
+    return svg + "</svg>\n";
 }
 
 QImage SquareFace(int size)
@@ -236,5 +302,6 @@ int main(int argc, char **argv)
     for (const int size : ThemeIconSizes)
         iconSizes << CalendarPage(size);
     ok = ok && Write(folder + QStringLiteral("kalender.ico"), Ico(iconSizes));
+    ok = ok && Write(folder + QStringLiteral("hicolor/scalable.svg"), CalendarSvg());
     return ok ? 0 : 1;
 }

@@ -27,8 +27,17 @@ for size in 16 24 32 48 64 128 256; do
     [ "$w" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
     [ "$h" = "$size" ] || fail "the ${size}px icon is ${w}x${h}"
 done
+# The scalable icon: a square SVG picture.
+svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+[ -f "$svg" ] || fail "no scalable icon"
+python3 - "$svg" <<'EOF' || fail "the scalable icon is not a square SVG picture"
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+_, _, width, height = root.get("viewBox").split()
+sys.exit(root.tag != "{http://www.w3.org/2000/svg}svg" or width != height or not len(root))
+EOF
 grep -q "^Icon=$id$" "$desktop" || fail "the desktop entry names another icon"
 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/paaszondag.1.gz" >/dev/null 2>"$work/man.log" || fail "no manual page"
 [ ! -s "$work/man.log" ] || fail "the manual page has faults: $(cat "$work/man.log")"
 [ -f "$prefix/share/doc/paaszondag/copyright" ] || fail "no copyright file"
-echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16 to 256 px; manual page and copyright"
+echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16 to 256 px and scalable; manual page and copyright"

@@ -36,7 +36,7 @@ start_xvfb() {
     DISPLAY=":$(cat "$folder/display")"
     # A session of its own, as on a desktop: its own runtime folder, private to the user.
     XDG_RUNTIME_DIR="$folder/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     export DISPLAY XDG_RUNTIME_DIR
 }
 
