@@ -14,8 +14,10 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -44,7 +46,33 @@ QPalette SilverOnNavy(QPalette palette)
     return palette;
 }
 
+// The frame the layout was made for, around its client area: where the platform cannot tell
+// before the window is shown (X11), it stands in for the window manager's.
+constexpr QMargins ClassicFrame(4, 30, 4, 4);
+
 } // namespace
+
+QPoint FitOnScreen(QPoint place, QSize frame, QRect available)
+{
+    const auto fit = [](int at, int length, int start, int end) {
+        return std::max(start, std::min(at, end - length));
+    };
+    return {fit(place.x(), frame.width(), available.left(), available.left() + available.width()),
+            fit(place.y(), frame.height(), available.top(), available.top() + available.height())};
+}
+
+QPoint TForm1::OnTheScreen(QPoint place) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = ClassicFrame;
+    return FitOnScreen(place, size().grownBy(frame), screen->availableGeometry());
+}
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -53,7 +81,8 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     // The form's place on the screen; the layout file gives a top-level form only its size.
-    move(370, 177);
+    create();
+    move(OnTheScreen(QPoint(370, 177)));
     for (QWidget *navy : std::initializer_list<QWidget *>{ui->Label1, ui->Gregoriaans, ui->Juliaans})
         navy->setPalette(SilverOnNavy(navy->palette()));
     ui->Image1->setPixmap(Background(ui->Image1->size()));

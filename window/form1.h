@@ -14,6 +14,11 @@ namespace Ui {
 class TForm1;
 }
 
+// Where a window's frame of that size goes on a screen's available area: at place, or, where
+// that would put part of it off the area, moved just far enough to lie on it; a frame larger
+// than the area keeps the area's top or left edge.
+QPoint FitOnScreen(QPoint place, QSize frame, QRect available);
+
 // The program's one window.
 class TForm1 : public QWidget
 {
@@ -43,6 +48,9 @@ private:
 
     // Selects and focuses the calendar step places after the focused one, round the group.
     void MoveInCalendarGroup(QRadioButton *from, int step);
+
+    // place for the window's frame, moved onto the screen where it would not fit.
+    QPoint OnTheScreen(QPoint place) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     TShortDateFormat m_shortDate;

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextBlock>
@@ -42,10 +43,15 @@
 #endif
 #include <functional>
 
-// Failures show a text as text.
+// Failures show a text as text, and a rectangle as its numbers.
 void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
 }
 
 namespace {
@@ -238,10 +244,55 @@ TEST_F(Form1Test, FontSizesInPixels)
     }
 }
 
+// The window keeps its place where all of it shows, and moves just far enough onto the screen
+// where it would not. Run on screens of several sizes and scales; the frame is the offscreen
+// platform's, 2 device pixels all round.
+TEST_F(Form1Test, KeepsItsPlaceOrMovesJustOntoTheScreen)
+{
+    const struct
+    {
+        QSize screen; // the available area, in the window's pixels
+        QRect frame;
+    } cases[] = {
+        {{800, 800}, {370, 177, 403, 322}},  // as the layout says
+        {{1024, 768}, {370, 177, 401, 320}}, // 2048 x 1536 at scale 2: as the layout says
+        {{512, 384}, {111, 64, 401, 320}},   // 1024 x 768 at scale 2: in from the right and the bottom
+        {{400, 400}, {0, 80, 401, 320}},     // 800 x 800 at scale 2: too narrow, at the left edge
+    };
+    const QRect available = form->screen()->availableGeometry();
+    const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                [&](const auto &c) { return c.screen == available.size(); });
+    ASSERT_NE(c, std::end(cases)) << "no case for a screen of " << available.width() << 'x' << available.height();
+    EXPECT_EQ(form->frameGeometry(), c->frame) << "at scale " << form->devicePixelRatio();
+}
+
+TEST(FitOnScreen, MovesOnlyAsFarAsItMust)
+{
+    const QSize frame(403, 322);
+    const struct
+    {
+        QPoint place;
+        QRect available;
+        QPoint at;
+    } cases[] = {
+        {{370, 177}, {0, 0, 1024, 768}, {370, 177}},
+        {{370, 177}, {0, 0, 773, 499}, {370, 177}}, // exactly fits
+        {{370, 177}, {0, 0, 772, 498}, {369, 176}},
+        {{370, 177}, {0, 0, 512, 384}, {109, 62}},
+        {{370, 177}, {0, 0, 400, 300}, {0, 0}}, // too large: from the top-left
+        {{370, 177}, {0, 30, 1024, 738}, {370, 177}}, // a panel along the top
+        {{370, 177}, {0, 200, 1024, 568}, {370, 200}}, // a tall one
+        {{370, 177}, {-1280, 0, 1280, 1024}, {-403, 177}}, // a screen left of the main one
+        {{370, 177}, {1024, 0, 1024, 768}, {1024, 177}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FitOnScreen(c.place, frame, c.available), c.at)
+            << c.available.x() << ',' << c.available.y() << ' ' << c.available.width() << 'x' << c.available.height();
+}
+
 TEST_F(Form1Test, WindowFontsColoursAndPictures)
 {
     EXPECT_EQ(form->size(), QSize(399, 318));
-    EXPECT_EQ(form->pos(), QPoint(370, 177));
     EXPECT_EQ(form->font().family(), QStringLiteral("MS Sans Serif"));
     const QImage shot = form->grab().toImage();
     const QColor navy(0, 0, 128);
