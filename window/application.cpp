@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "accessibility.h"
 #include "caretblink.h"
 #include "messagebox.h"
 #include "shortdateformat.h"
@@ -334,6 +335,7 @@ TApplication::TApplication(int &argc, char **argv)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     new TCaretBlinkTimeout(TCaretBlinkTimeout::Default, this);
+    InstallAccessibility();
     CloseWhenTheSessionEnds();
     FollowTheRegionalSetting();
 }

@@ -118,6 +118,10 @@ template <class Sender, class Signal>
 void TForm1::Bind(Sender *sender, Signal signal, void (TForm1::*handler)())
 {
     connect(sender, signal, this, [this, handler] {
+        // While a modal box is open the window's commands do nothing, as its keys and clicks;
+        // a screen reader's press on a button would otherwise still reach them.
+        if (QApplication::activeModalWidget())
+            return;
         TApplication::HandleExceptions([this, handler] { (this->*handler)(); });
     });
 }

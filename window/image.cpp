@@ -3,6 +3,7 @@
 
 #include "image.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -23,6 +24,11 @@ void TImage::paintEvent(QPaintEvent *event)
         painter.setClipRect(part);
         painter.drawPixmap(QRectF(part), picture, QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale));
     }
+}
+
+bool TImage::AnswersClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

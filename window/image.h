@@ -14,6 +14,9 @@ class TImage : public QLabel
 public:
     using QLabel::QLabel;
 
+    // Whether anything listens for its clicks: only then is it more than a picture.
+    bool AnswersClicks() const;
+
 signals:
     void clicked();
 

@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "messageboxes.h"
+#include "printing.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "messageboxes.h"
 #include "pasen.h"
 #include "style.h"
+#include "printing.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QTextDocument>
 #include <QFontDatabase>
@@ -42,17 +44,6 @@
 #include <windows.h>
 #endif
 #include <functional>
-
-// Failures show a text as text, and a rectangle as its numbers.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
-}
 
 namespace {
 
@@ -812,6 +803,41 @@ TEST_F(Form1Test, EveryControlHasADutchAccessibleName)
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description).isEmpty());
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(memo)->text(QAccessible::Description).isEmpty());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("nl.paaszondag.Paaszondag"));
+}
+
+// What a screen reader is told and can do: the window is a frame and the bevel a panel; the
+// picture can be pressed as it can be clicked; and while a modal box is open, pressing does
+// nothing, as keys and clicks do nothing.
+TEST_F(Form1Test, ScreenReadersPressAsAUserClicks)
+{
+    const auto accessible = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+    EXPECT_EQ(accessible(form.get())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(Find<QWidget>("Bevel1"))->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessible(image2)->role(), QAccessible::Graphic);
+    const QString pressAction = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(accessible(image2)->actionInterface()->actionNames(), QStringList{pressAction});
+    EXPECT_EQ(accessible(Find<QWidget>("Image1"))->actionInterface()->actionNames(), QStringList{})
+        << "the background is only a picture";
+    const auto press = [&](QWidget *w) {
+        accessible(w)->actionInterface()->doAction(pressAction);
+        // A button's press shows for 100 ms before it clicks.
+        QTest::qWait(250);
+    };
+
+    Type(QStringLiteral("2024"));
+    {
+        QDialog modal(form.get());
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        for (QWidget *w : std::initializer_list<QWidget *>{button1, button2, image2})
+            press(w);
+        EXPECT_EQ(memo->toPlainText(), QString());
+        EXPECT_EQ(QApplication::activeModalWidget(), &modal) << "another box opened";
+    }
+    const TBoxSeen information = boxes.Open([&] { press(image2); });
+    EXPECT_EQ(information.caption, QStringLiteral("Informatie over het programma"));
+    EXPECT_FALSE(boxes.Open([&] { press(button1); }).shown);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
 }
 
 TEST_F(Form1Test, F1OpensTheInformationFromTheKeyboard)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "rawpictures.h"
+#include "printing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessibility.h"
+
+#include "image.h"
+
+#include <QApplication>
+#include <QFrame>
+
+namespace {
+
+QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("TImage"))
+        return new TAccessibleImage(static_cast<TImage *>(object));
+    // Qt calls a bare frame a border, which screen readers name a frame, as they do windows.
+    if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(AccessibleFor);
+}
+
+TAccessibleImage::TAccessibleImage(TImage *image)
+    : QAccessibleWidget(image, QAccessible::Graphic)
+{
+}
+
+TImage *TAccessibleImage::image() const
+{
+    return static_cast<TImage *>(widget());
+}
+
+QStringList TAccessibleImage::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (image()->AnswersClicks() && image()->isEnabled())
+        names.prepend(pressAction());
+    return names;
+}
+
+void TAccessibleImage::doAction(const QString &actionName)
+{
+    if (actionName != pressAction())
+        return QAccessibleWidget::doAction(actionName);
+    // As a click would be, while a modal box is open: not at all.
+    if (!image()->AnswersClicks() || !image()->isEnabled() || QApplication::activeModalWidget())
+        return;
+    // Later, from the event loop: the box it may open must not hold up the screen reader's call.
+    QMetaObject::invokeMethod(image(), &TImage::clicked, Qt::QueuedConnection);
+}
