@@ -74,6 +74,57 @@ def box():
 
 found = wait_for("no message box with the year message in the tree", box)
 print(f"message box: role {found.getRoleName()!r}, title {found.name!r}, text {message!r}")
+
+
+def actions(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(node):
+    action = node.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+
+# While the box is open, a press on the window's buttons does nothing, as keys and clicks do.
+memo = next(a for a in everything(app) if a.name == "Uitkomst")
+listing = next(a for a in everything(app) if a.name == "Aan pasen gerelateerde feestdagen")
+press(listing)
+time.sleep(0.5)
+text = memo.queryText()
+if text.getText(0, -1):
+    sys.exit(f"FAIL: a press while the box was open changed the output area: {text.getText(0, -1)!r}")
+print("press on the feast-day button while the box is open: the output area stays empty")
 subprocess.run(["xdotool", "key", "Return"], check=True)
 wait_for("the message box did not close", lambda: box() is None)
-print("PASS: every control's accessible name, and the message box's text, read over AT-SPI")
+
+frame = next(a for a in app if a is not None and a.name == "Morvaldi")
+picture = next(a for a in everything(app) if a.name == "Informatie over het programma" and a is not frame
+               and a.getRoleName() != "dialog")
+print(f"window: role {frame.getRoleName()!r}, actions {actions(frame)}")
+print(f"information picture: role {picture.getRoleName()!r}, actions {actions(picture)}")
+if frame.getRoleName() != "frame":
+    sys.exit("FAIL: the window is not a frame")
+if "Press" not in actions(picture):
+    sys.exit("FAIL: the information picture cannot be pressed")
+if [a for a in everything(app) if a.getRoleName() == "frame"] != [frame]:
+    sys.exit("FAIL: more than the window is a frame")
+press(picture)
+information = "Informatie over het programma"
+
+
+def information_box():
+    for a in everything(app):
+        if a.getRoleName() in ("alert", "dialog") and a.name == information:
+            return a
+    return None
+
+
+wait_for("a press on the picture did not open the information", information_box)
+print("press on the information picture: the information box opens")
+subprocess.run(["xdotool", "key", "Return"], check=True)
+wait_for("the information box did not close", lambda: information_box() is None)
+press(listing)
+wait_for("a press on the feast-day button did nothing once the box was closed",
+         lambda: "Aswoensdag" in memo.queryText().getText(0, -1))
+print("PASS: every control's accessible name, roles, actions, and the message boxes, over AT-SPI")
