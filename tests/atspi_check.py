@@ -81,20 +81,25 @@ def actions(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
-def press(node):
+def press(node, name="Press"):
     action = node.queryAction()
-    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+    action.doAction([action.getName(i) for i in range(action.nActions)].index(name))
 
 
-# While the box is open, a press on the window's buttons does nothing, as keys and clicks do.
+# While the box is open, a press on the window's buttons, or a toggle of the other calendar,
+# does nothing, as keys and clicks do.
 memo = next(a for a in everything(app) if a.name == "Uitkomst")
 listing = next(a for a in everything(app) if a.name == "Aan pasen gerelateerde feestdagen")
+julian = next(a for a in everything(app) if a.name == "Juliaanse kalender")
 press(listing)
+press(julian, "Toggle")
 time.sleep(0.5)
 text = memo.queryText()
 if text.getText(0, -1):
     sys.exit(f"FAIL: a press while the box was open changed the output area: {text.getText(0, -1)!r}")
-print("press on the feast-day button while the box is open: the output area stays empty")
+if julian.getState().contains(pyatspi.STATE_CHECKED):
+    sys.exit("FAIL: a toggle while the box was open chose the Julian calendar")
+print("press on the feast-day button and toggle of the Julian calendar while the box is open: nothing")
 subprocess.run(["xdotool", "key", "Return"], check=True)
 wait_for("the message box did not close", lambda: box() is None)
 

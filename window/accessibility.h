@@ -7,8 +7,11 @@
 
 class TImage;
 
+class QRadioButton;
+
 // What screen readers are told where Qt's own account falls short: the window is a frame,
-// the bevel a panel, and a picture that answers clicks offers them as a press action.
+// the bevel a panel, a picture that answers clicks offers them as a press action, and a
+// radio button does not change while a modal box is open.
 void InstallAccessibility();
 
 // A picture; one that answers clicks can be pressed, as a click presses it.
@@ -22,4 +25,20 @@ public:
 
 private:
     TImage *image() const;
+};
+
+// A radio button as Qt tells it, whose toggle action, as a click, does nothing while a modal
+// box is open.
+class TAccessibleRadioButton : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleRadioButton(QRadioButton *button);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+private:
+    QRadioButton *button() const;
 };

@@ -806,8 +806,8 @@ TEST_F(Form1Test, EveryControlHasADutchAccessibleName)
 }
 
 // What a screen reader is told and can do: the window is a frame and the bevel a panel; the
-// picture can be pressed as it can be clicked; and while a modal box is open, pressing does
-// nothing, as keys and clicks do nothing.
+// picture can be pressed as it can be clicked; and while a modal box is open, pressing or
+// toggling does nothing, as keys and clicks do nothing.
 TEST_F(Form1Test, ScreenReadersPressAsAUserClicks)
 {
     const auto accessible = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
@@ -831,9 +831,14 @@ TEST_F(Form1Test, ScreenReadersPressAsAUserClicks)
         modal.show();
         for (QWidget *w : std::initializer_list<QWidget *>{button1, button2, image2})
             press(w);
+        accessible(juliaans)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_EQ(memo->toPlainText(), QString());
+        EXPECT_TRUE(gregoriaans->isChecked());
         EXPECT_EQ(QApplication::activeModalWidget(), &modal) << "another box opened";
     }
+    accessible(juliaans)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(juliaans->isChecked());
+    gregoriaans->setChecked(true);
     const TBoxSeen information = boxes.Open([&] { press(image2); });
     EXPECT_EQ(information.caption, QStringLiteral("Informatie over het programma"));
     EXPECT_FALSE(boxes.Open([&] { press(button1); }).shown);
