@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QWindow>
 
 namespace {
 
@@ -46,8 +45,9 @@ QPalette SilverOnNavy(QPalette palette)
     return palette;
 }
 
-// The frame the layout was made for, around its client area: where the platform cannot tell
-// before the window is shown (X11), it stands in for the window manager's.
+// The frame the layout was made for, 407 x 352 pixels around its 399 x 318: the window's real
+// frame is not known before it is shown (X11 learns it from the window manager only then),
+// and the position is the frame's.
 constexpr QMargins ClassicFrame(4, 30, 4, 4);
 
 } // namespace
@@ -68,10 +68,7 @@ QPoint TForm1::OnTheScreen(QPoint place) const
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return place;
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        frame = ClassicFrame;
-    return FitOnScreen(place, size().grownBy(frame), screen->availableGeometry());
+    return FitOnScreen(place, size().grownBy(ClassicFrame), screen->availableGeometry());
 }
 
 TForm1::TForm1(QWidget *parent)
@@ -81,7 +78,6 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     // The form's place on the screen; the layout file gives a top-level form only its size.
-    create();
     move(OnTheScreen(QPoint(370, 177)));
     for (QWidget *navy : std::initializer_list<QWidget *>{ui->Label1, ui->Gregoriaans, ui->Juliaans})
         navy->setPalette(SilverOnNavy(navy->palette()));
