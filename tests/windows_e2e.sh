@@ -45,6 +45,10 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Unin
 done
 ls "$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")/Paaszondag.lnk" \
     >/dev/null || fail "no Start-menu shortcut"
+# The options answer on standard output, as on Linux.
+version=$(wine "$folder/paaszondag.exe" --version 2>/dev/null | tr -d '\r') || fail "--version failed"
+echo "--version: $version"
+[[ $version =~ ^paaszondag\ [0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 
 wine "$folder/paaszondag.exe" >"$work/app.log" 2>&1 &
 app=$!
