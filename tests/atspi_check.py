@@ -65,9 +65,11 @@ subprocess.run(["xdotool", "key", "alt+b"], check=True)
 message = "De invoer moet een jaartal zijn!"
 
 
-def box():
+def box(text=message, title=None):
+    """The open message box that shows text, or has title; None when there is none."""
     for a in everything(app):
-        if a.getRoleName() in ("alert", "dialog") and any(c.name == message for c in everything(a)):
+        if a.getRoleName() in ("alert", "dialog") and (
+                a.name == title if title else any(c.name == text for c in everything(a))):
             return a
     return None
 
@@ -116,19 +118,10 @@ if [a for a in everything(app) if a.getRoleName() == "frame"] != [frame]:
     sys.exit("FAIL: more than the window is a frame")
 press(picture)
 information = "Informatie over het programma"
-
-
-def information_box():
-    for a in everything(app):
-        if a.getRoleName() in ("alert", "dialog") and a.name == information:
-            return a
-    return None
-
-
-wait_for("a press on the picture did not open the information", information_box)
+wait_for("a press on the picture did not open the information", lambda: box(title=information))
 print("press on the information picture: the information box opens")
 subprocess.run(["xdotool", "key", "Return"], check=True)
-wait_for("the information box did not close", lambda: information_box() is None)
+wait_for("the information box did not close", lambda: box(title=information) is None)
 press(listing)
 wait_for("a press on the feast-day button did nothing once the box was closed",
          lambda: "Aswoensdag" in memo.queryText().getText(0, -1))

@@ -15,12 +15,16 @@ program=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-# run_without_display ENV...: runs the program with only these display settings; leaves
-# its exit code in status and what it printed in $work/err.
+# run_without_display [ENV...] [-- ARGUMENTS...]: runs the program with only these display
+# settings and arguments; leaves its exit code in status, what it printed in $work/out and
+# $work/err.
 run_without_display() {
+    local settings=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do settings+=("$1"); shift; done
+    [ $# -eq 0 ] || shift
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program" \
-        >/dev/null 2>"$work/err" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout 20 "$program" "$@" \
+        >"$work/out" 2>"$work/err" || status=$?
 }
 
 # start_silent_display: a socket that listens where an X server's would and never answers,
@@ -125,16 +129,10 @@ terminate)
     [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM, not 0"
     ;;
 options)
-    # answer ENV... -- ARGUMENTS...: runs the program without a display, or with one nobody
-    # serves; stdout in $work/out, stderr in $work/err, the exit code in status.
+    # answer ENV... -- ARGUMENTS...: run_without_display, saying what came of it.
     answer() {
-        local settings=()
-        while [ "$1" != -- ]; do settings+=("$1"); shift; done
-        shift
-        status=0
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout 20 "$program" "$@" \
-            >"$work/out" 2>"$work/err" || status=$?
-        echo "[${settings[*]} $*] exit $status: $(head -1 "$work/out")$(cat "$work/err")"
+        run_without_display "$@"
+        echo "[$*] exit $status: $(head -1 "$work/out")$(cat "$work/err")"
     }
     for settings in LC_ALL=C.UTF-8 DISPLAY=:4242; do
         answer "$settings" -- --version

@@ -54,11 +54,10 @@ void TAccessibleImage::doAction(const QString &actionName)
 {
     if (actionName != pressAction())
         return QAccessibleWidget::doAction(actionName);
-    // As a click would be, while a modal box is open: not at all.
-    if (!image()->AnswersClicks() || !image()->isEnabled() || QApplication::activeModalWidget())
-        return;
-    // Later, from the event loop: the box it may open must not hold up the screen reader's call.
-    QMetaObject::invokeMethod(image(), &TImage::clicked, Qt::QueuedConnection);
+    // A click, later, from the event loop: the box it may open must not hold up the screen
+    // reader's call. What the click runs is the window's business, a modal box included.
+    if (image()->isEnabled())
+        QMetaObject::invokeMethod(image(), &TImage::clicked, Qt::QueuedConnection);
 }
 
 TAccessibleRadioButton::TAccessibleRadioButton(QRadioButton *button)
