@@ -50,22 +50,20 @@ constexpr TPaasdag PaasdagJuliaans(std::int32_t y) noexcept
 // From 1583 on this agrees with the Gregorian Easter tables. Earlier years had no
 // Gregorian Easter; the formula is applied as it stands (216 gives 24 March).
 //
-// The quotients are taken in floating point and truncated toward zero, so that c - 17 < 0
-// still gives k = 0, and 3 (y mod 7) + 5 (y mod 4), which is y + y / 4 modulo 7, stands for
-// y + y / 4.
+// C++ division truncates toward zero, so that c - 17 < 0 still gives k = 0; and
+// 3 (y mod 7) + 5 (y mod 4), which is y + y / 4 modulo 7, stands for y + y / 4.
 constexpr TPaasdag PaasdagGregoriaans(std::int32_t y) noexcept
 {
-    const auto quotient = [](int a, int b) { return static_cast<int>(a / static_cast<double>(b)); };
     const int g = y % 19;
-    const int c = quotient(y, 100);
-    const int k = quotient(c - 17, 25);
-    int i = (19 * g + c + 15 - quotient(c, 4) - quotient(c - k, 3)) % 30;
+    const int c = y / 100;
+    const int k = (c - 17) / 25;
+    int i = (19 * g + c + 15 - c / 4 - (c - k) / 3) % 30;
     if (i == 29)
         i = 28;
     else if (i == 28 && g > 10)
         i = 27;
     // The weekday sum can be negative (down to -25); the weekday is its remainder in 0..6.
-    int j = (3 * (y % 7) + 5 * (y % 4) + i + 2 - c + quotient(c, 4)) % 7;
+    int j = (3 * (y % 7) + 5 * (y % 4) + i + 2 - c + c / 4) % 7;
     if (j < 0)
         j += 7;
     return MaartDag(i + 28 - j);

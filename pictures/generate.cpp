@@ -80,6 +80,7 @@ struct TCalendarPage
         , ringRadius(0.05 * s)
         , rings{QPointF(0.3 * s, binding.top()), QPointF(0.7 * s, binding.top())}
         , digits(page.left(), binding.bottom(), page.width(), page.bottom() - binding.bottom())
+        // DejaVu's digits are Bitstream Vera's: the icons carry its licence beside ours.
         , font(QStringLiteral("DejaVu Sans"))
     {
         font.setBold(true);
@@ -149,7 +150,8 @@ QByteArray CalendarSvg()
     }
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<!-- SPDX-FileCopyrightText: 2026 The Paaszondag developers -->\n"
-                     "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
+                     "<!-- SPDX-FileCopyrightText: 2003 Bitstream, Inc. -->\n"
+                     "<!-- SPDX-License-Identifier: GPL-3.0-or-later AND Bitstream-Vera -->\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
     svg += rect(c.page, Qt::white) + rect(c.binding, c.Binding);
     for (const QPointF &ring : c.rings)

@@ -137,7 +137,9 @@ options)
     for settings in LC_ALL=C.UTF-8 DISPLAY=:4242; do
         answer "$settings" -- --version
         [ "$status" -eq 0 ] || fail "exit code $status, not 0"
-        grep -qxE 'paaszondag [0-9]+\.[0-9]+' "$work/out" || fail "no version line"
+        head -1 "$work/out" | grep -qxE 'paaszondag [0-9]+\.[0-9]+' || fail "no version line first"
+        grep -qx 'Copyright (C) 2026 The Paaszondag developers' "$work/out" || fail "no copyright line"
+        grep -q '^License GPL-3.0-or-later ' "$work/out" || fail "no licence line"
         [ -s "$work/err" ] && fail "something on stderr"
         answer "$settings" -- --ignored --help
         [ "$status" -eq 0 ] || fail "exit code $status, not 0"
@@ -147,6 +149,8 @@ options)
     done
     answer LC_MESSAGES=nl_NL.UTF-8 -- --help
     grep -q '^Gebruik: paaszondag' "$work/out" || fail "the help is not Dutch for a Dutch messages locale"
+    answer LC_MESSAGES=nl_NL.UTF-8 -- --version
+    grep -q '^Licentie GPL-3.0-or-later ' "$work/out" || fail "the licence line is not Dutch for a Dutch messages locale"
     # After "--" nothing is an option; anything else is ignored, as ever.
     for arguments in "-- --help" "--bogus"; do
         # shellcheck disable=SC2086 # the arguments are words

@@ -2,18 +2,72 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package twice, in two folders, and expects the same bytes both times.
+# Builds the Debian package twice, in two folders, the second under a umask that lets
+# nobody else read, and expects the same bytes both times; then reads what the package
+# says of its licences and of its files.
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 package=$(dirname "$0")/../tools/package
 export DEBFULLNAME="Paaszondag test" DEBEMAIL="test@paaszondag.invalid"
 for folder in one two; do
-    PAASZONDAG_PACKAGE_BUILD="$work/$folder" bash "$package" >"$work/$folder.log" 2>&1 \
+    mask=022
+    [ "$folder" = two ] && mask=077
+    (umask "$mask" && PAASZONDAG_PACKAGE_BUILD="$work/$folder" bash "$package") >"$work/$folder.log" 2>&1 \
         || { cat "$work/$folder.log" >&2; fail "the package build in $folder failed"; }
 done
 one=$(cd "$work/one" && sha256sum paaszondag_*.deb)
 two=$(cd "$work/two" && sha256sum paaszondag_*.deb)
-echo "$one (one)"
-echo "$two (two)"
+echo "$one (one, umask 022)"
+echo "$two (two, umask 077)"
 [ "$one" = "$two" ] || fail "the two packages differ"
-echo "PASS: the package is the same, byte for byte, from two build folders"
+deb=$(ls "$work"/one/paaszondag_*.deb)
+
+# Every folder and file readable by all, as installed.
+dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ { print; bad = 1 } END { exit bad }' \
+    || fail "entries above are not readable by everyone"
+
+# The copyright file: every licence it names has its text, and its stanzas name files there are.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/paaszondag/copyright >"$work/copyright"
+python3 - "$work/copyright" "$(dirname "$0")/.." <<'PY' || fail "the copyright file does not hold"
+import fnmatch, re, subprocess, sys
+text = open(sys.argv[1], encoding='utf-8').read()
+paragraphs = [p for p in re.split(r'\n\s*\n', text) if p.strip()]
+files = subprocess.run(['git', '-C', sys.argv[2], 'ls-files'], capture_output=True, text=True).stdout.split()
+named, given = set(), set()
+for p in paragraphs:
+    fields = dict(re.findall(r'^(\S+):[ \t]*(.*)$', p, re.M))
+    licence = fields.get('License', '')
+    has_text = len([l for l in p.splitlines() if l.startswith(' ')]) > 3 if 'License' in fields else False
+    names = [n for n in re.split(r'\s+(?:and|or)\s+', licence) if n]
+    if has_text and len(names) == 1:
+        given.add(names[0])
+    if 'Files' in fields:
+        named |= set(names)
+        for pattern in fields['Files'].split():
+            if pattern != '*' and not any(fnmatch.fnmatch(f, pattern) for f in files):
+                sys.exit(f'no file matches {pattern}')
+missing = named - given
+if missing:
+    sys.exit(f'no text for {", ".join(sorted(missing))}')
+PY
+
+# The SPDX list beside it names every file in the package, with its checksum.
+spdx="${deb%.deb}.spdx.json"
+[ -f "$spdx" ] || fail "no SPDX list beside the package"
+mkdir "$work/contents"
+dpkg-deb -x "$deb" "$work/contents"
+python3 - "$spdx" "$work/contents" <<'PY' || fail "the SPDX list does not match the package"
+import hashlib, json, os, sys
+doc = json.load(open(sys.argv[1]))
+assert doc['spdxVersion'] == 'SPDX-2.3', doc['spdxVersion']
+listed = {f['fileName'][2:]: next(c['checksumValue'] for c in f['checksums'] if c['algorithm'] == 'SHA256')
+          for f in doc['files']}
+root = sys.argv[2]
+present = {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
+assert set(listed) == present, set(listed) ^ present
+for name, digest in listed.items():
+    assert hashlib.sha256(open(os.path.join(root, name), 'rb').read()).hexdigest() == digest, name
+assert all(f['licenseConcluded'] != 'NOASSERTION' for f in doc['files'])
+PY
+echo "PASS: the same package, byte for byte, from two folders and umasks; readable by all;"
+echo "      every licence in its copyright file has its text; its SPDX list names every file"

@@ -47,8 +47,9 @@ ls "$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Micro
     >/dev/null || fail "no Start-menu shortcut"
 # The options answer on standard output, as on Linux.
 version=$(wine "$folder/paaszondag.exe" --version 2>/dev/null | tr -d '\r') || fail "--version failed"
-echo "--version: $version"
-[[ $version =~ ^paaszondag\ [0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+echo "--version: ${version%%$'\n'*}"
+[[ ${version%%$'\n'*} =~ ^paaszondag\ [0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+grep -q 'GPL-3.0-or-later' <<<"$version" || fail "--version names no licence: '$version'"
 
 wine "$folder/paaszondag.exe" >"$work/app.log" 2>&1 &
 app=$!

@@ -53,7 +53,7 @@ ensure_packages() {
 }
 
 # What the program alone needs to build; the tests and benchmarks need more.
-minimal_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev qt6-translations-l10n)
+minimal_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev)
 # shellcheck disable=SC2034
 build_packages=("${minimal_packages[@]}" libgtest-dev libbenchmark-dev libxdamage-dev
                 fonts-dejavu-core fonts-liberation2)

@@ -9,7 +9,8 @@
 
 # shellcheck disable=SC2034 # used by tools/windows
 windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-utils zip
-                  qt6-base-dev libjpeg62-turbo-dev)
+                  qt6-base-dev libjpeg62-turbo-dev python3)
+triple=x86_64-w64-mingw32
 
 # apt-get source needs a deb-src entry; add one for each archive the machine already uses.
 ensure_deb_src() {
@@ -46,28 +47,49 @@ build_with_progress() {
     fi
 }
 
+# The same sources give the same files on any machine, in any folder, on any day: the
+# folders are mapped away from what the compiler records, and the dates (libjpeg-turbo's
+# build stamp, for one) are the source package's, from its changelog.
+reproducibly() {
+    local src=$1 work=$2 dst=$3
+    shift 3
+    local map="-ffile-prefix-map=$work=/usr/src -ffile-prefix-map=$dst=/usr/$triple"
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp) \
+        CFLAGS="$map" CXXFLAGS="$map" "$@"
+}
+
 build_libjpeg_turbo() {
     local src=$1 dst=$2 work=$3
-    cmake -S "$src" -B "$work/build-libjpeg" -G Ninja \
+    reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-libjpeg" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/win64/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$dst" -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF \
         >"$work/libjpeg-configure.log" 2>&1 \
         || { tail -n 40 "$work/libjpeg-configure.log" >&2; return 1; }
-    build_with_progress "$work/libjpeg-build.log" libjpeg-turbo cmake --build "$work/build-libjpeg"
+    build_with_progress "$work/libjpeg-build.log" libjpeg-turbo \
+        reproducibly "$src" "$work" "$dst" cmake --build "$work/build-libjpeg"
     cmake --install "$work/build-libjpeg" >/dev/null
+    # What a notice about the DLL needs: the licence, the IJG's terms, Debian's copyright file.
+    local legal="$dst/legal/libjpeg-turbo"
+    mkdir -p "$legal/debian"
+    cp "$src"/{LICENSE.md,README.ijg} "$legal/"
+    cp "$src"/debian/{copyright,changelog} "$legal/debian/"
 }
 
 # Only what the program and its tests load: Core, Gui, Widgets, Test, the windows and
 # offscreen platforms and the windowsvista style. Host tools (moc, uic, rcc) are Debian's.
 # Direct2D stays on, for DirectWrite's fonts; its 1.1 level only adds a platform plugin.
+# Left out as well, since nothing here uses them and each would only add a licence to
+# honour: the freedesktop MIME database (GPL-2+), Markdown (md4c) and the FreeType engine,
+# which Windows' own font engines make unneeded.
 build_qtbase() {
     local src=$1 dst=$2 work=$3
     local off=(sql network dbus printsupport concurrent xml vulkan jpeg gif ico direct2d1_1
+               mimetype_database textmarkdownreader textmarkdownwriter freetype
                system_zlib system_png system_freetype system_harfbuzz system_pcre2
                system_doubleconversion)
     local flags=()
     for feature in "${off[@]}"; do flags+=("-DFEATURE_$feature=OFF"); done
-    cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
+    reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/win64/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$dst" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -75,25 +97,48 @@ build_qtbase() {
         -DINPUT_opengl=no "${flags[@]}" \
         >"$work/qtbase-configure.log" 2>&1 \
         || { tail -n 60 "$work/qtbase-configure.log" >&2; return 1; }
-    build_with_progress "$work/qtbase-build.log" qtbase cmake --build "$work/build-qtbase"
+    build_with_progress "$work/qtbase-build.log" qtbase \
+        reproducibly "$src" "$work" "$dst" cmake --build "$work/build-qtbase"
     cmake --install "$work/build-qtbase" >/dev/null
+    # What a notice about the DLLs needs, kept before the source goes: every component's
+    # attribution and licence, and which of them the build compiled into which library.
+    ninja -C "$work/build-qtbase" -t deps \
+        | python3 "$root/win64/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
 }
 
+# windows_toolchain: sets windows_prefix to the cached tree, building it first if it is not
+# there. The Debian source packages it was built from stay beside it, in its sources/ folder,
+# for the Windows sources tarball. One build at a time for each tree: a second caller waits
+# for the first, then uses what it made.
 windows_toolchain() {
     local qt_version jpeg_version recipe cache
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag
     # The recipe: the build functions as bash sees them (comments left out), the toolchain
-    # file and the patch.
-    recipe=$({ declare -f build_libjpeg_turbo build_qtbase
-               cat "$root/win64/toolchain.cmake" "$root/win64/qtbase-without-wintab.patch"
+    # file, the patch without its header and what keeps the licences.
+    recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase
+               cat "$root/win64/toolchain.cmake" "$root/win64/keep_legal.py"
+               sed -n '/^diff /,$p' "$root/win64/qtbase-without-wintab.patch"
              } | sha256sum | cut -c1-12)
     qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
     # No epoch in the folder's name: Windows paths, under wine too, take no colon.
     windows_prefix="$cache/windows-qt6-base_${qt_version#*:}-libjpeg-turbo_${jpeg_version#*:}-$recipe"
-    if [ -f "$windows_prefix/.complete" ]; then
-        return 0
+    windows_sources="$windows_prefix/sources"
+    [ -f "$windows_prefix/.complete" ] && return 0
+    mkdir -p "$cache"
+    local lock
+    exec {lock}>"$windows_prefix.lock"
+    if ! flock -n "$lock"; then
+        echo "== Waiting for the Windows toolchain that another build is making in $windows_prefix"
+        flock "$lock"
     fi
+    if [ ! -f "$windows_prefix/.complete" ]; then
+        build_windows_toolchain
+    fi
+    exec {lock}>&-
+}
+
+build_windows_toolchain() {
     echo "== The Windows toolchain: Qt $qt_version and libjpeg-turbo $jpeg_version, built once into"
     echo "   $windows_prefix"
     echo "   (a quarter of an hour or more on two cores)"
@@ -101,10 +146,15 @@ windows_toolchain() {
     # Installed where it stays; only a finished tree is marked complete.
     local work="$windows_prefix.work"
     rm -rf "$work" "$windows_prefix"
-    mkdir -p "$work"
-    (cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" \
-                        "libjpeg-turbo=$jpeg_version" >"$work/source.log" 2>&1) \
+    mkdir -p "$work" "$windows_sources"
+    (cd "$windows_sources" && apt-get source -qq --download-only --only-source \
+        "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version" >"$work/source.log" 2>&1) \
         || { cat "$work/source.log" >&2; return 1; }
+    local dsc
+    for dsc in "$windows_sources"/*.dsc; do
+        (cd "$work" && dpkg-source -q -x "$dsc" >>"$work/source.log" 2>&1) \
+            || { cat "$work/source.log" >&2; return 1; }
+    done
     local qt_src jpeg_src
     qt_src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*')
     jpeg_src=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*')

@@ -4,9 +4,15 @@
 # The Windows installer: for the user alone, without administrator rights, into
 # %LOCALAPPDATA%\Programs\Paaszondag, with a Start-menu shortcut and an entry under Apps &
 # features. /S installs silently; the uninstaller's /S removes it silently.
-# makensis -DVERSION=1.0 -DICON=kalender.ico -DFILES=files.nsh -DOUTFILE=setup.exe installer.nsi
+# makensis -DVERSION=1.0 -DICON=kalender.ico -DFILES=files.nsh -DLICENCE=licentie.txt
+#          -DOUTFILE=setup.exe [-DSIGN="command that signs the file it is given"] installer.nsi
 # FILES names an include with the macros InstallFiles and UninstallFiles, one line a file,
 # so that the uninstaller removes exactly what was installed and nothing else.
+#
+# Neither touches a file while Paaszondag runs from the folder it would change: the
+# interactive one asks for the program to be closed, the silent one ends with exit code 2.
+# A copy installed elsewhere is removed first, so that there is only ever one. The
+# uninstaller runs where it lies (_?=), so that whoever starts it can wait for it to finish.
 
 Unicode true
 Target amd64-unicode
@@ -27,6 +33,11 @@ InstallDir "$LOCALAPPDATA\Programs\${APP}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${APP} ${VERSION}"
 
+!ifdef SIGN
+!finalize '${SIGN} "%1"'
+!uninstfinalize '${SIGN} "%1"'
+!endif
+
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1043 "ProductName" "${APP}"
 VIAddVersionKey /LANG=1043 "ProductVersion" "${VERSION}"
@@ -37,9 +48,15 @@ VIAddVersionKey /LANG=1043 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\paaszondag.exe"
+# The GPL asks nothing of someone who only uses the program: the page informs, it does not
+# ask for consent.
+!define MUI_LICENSEPAGE_TEXT_TOP "Paaszondag en de software die het meebrengt zijn vrij."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "U hoeft niets te aanvaarden om Paaszondag te gebruiken. Klik op Volgende om verder te gaan."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\paaszondag.exe"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -47,8 +64,56 @@ VIAddVersionKey /LANG=1043 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 
 !include "${FILES}"
 
+# WaitUntilClosed FOLDER: returns once Paaszondag no longer runs from FOLDER. Windows will
+# not open a running program's file for writing; while that fails, the user is asked to
+# close it (Retry or Cancel). Cancel, or any silent run, ends here with exit code 2 before
+# anything has changed.
+!macro WaitUntilClosed un
+Function ${un}WaitUntilClosed
+    Exch $0
+    Push $1
+retry:
+    IfFileExists "$0\paaszondag.exe" 0 closed
+    ClearErrors
+    FileOpen $1 "$0\paaszondag.exe" a
+    IfErrors running
+    FileClose $1
+    Goto closed
+running:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "Paaszondag is nog geopend vanuit $0.$\r$\nSluit het programma en kies Opnieuw." \
+        /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+closed:
+    Pop $1
+    Pop $0
+FunctionEnd
+!macroend
+!insertmacro WaitUntilClosed ""
+!insertmacro WaitUntilClosed "un."
+
 Section "${APP}"
     SetShellVarContext current
+    Push $INSTDIR
+    Call WaitUntilClosed
+    # Installed before in another folder: that copy goes first, by its own uninstaller.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 "" new
+    StrCmp $0 $INSTDIR new
+    IfFileExists "$0\uninstall.exe" 0 new
+    Push $0
+    Call WaitUntilClosed
+    DetailPrint "De vorige installatie in $0 wordt verwijderd"
+    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    StrCmp $1 0 removed
+    SetErrorLevel 2
+    Quit
+removed:
+    # An older uninstaller, running in place, could not remove itself.
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+new:
     SetOutPath "$INSTDIR"
     !insertmacro InstallFiles
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -59,8 +124,10 @@ Section "${APP}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\paaszondag.exe,0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    # _?= keeps the uninstaller in its place instead of handing over to a copy in %TEMP% and
+    # returning at once: whoever runs it can wait for it.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -69,12 +136,17 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
+    Push $INSTDIR
+    Call un.WaitUntilClosed
     Delete "$SMPROGRAMS\${APP}.lnk"
     !insertmacro UninstallFiles
-    Delete "$INSTDIR\uninstall.exe"
-    # Only folders left empty go; whatever else the user put there stays.
-    RMDir "$INSTDIR\platforms"
-    RMDir "$INSTDIR\styles"
+    # A running program's file cannot be deleted, but it can be moved: the uninstaller,
+    # running, leaves for the temporary folder, so that the installed folder goes now.
+    Delete "$TEMP\paaszondag-uninstall.exe"
+    Rename "$INSTDIR\uninstall.exe" "$TEMP\paaszondag-uninstall.exe"
+    Delete /REBOOTOK "$TEMP\paaszondag-uninstall.exe"
     RMDir "$INSTDIR"
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 $INSTDIR 0 +2
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

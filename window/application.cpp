@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "caretblink.h"
+#include "dutchqttexts.h"
 #include "messagebox.h"
 #include "shortdateformat.h"
 #include "style.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -89,7 +89,17 @@ void AnswerOurOptions(int argc, char **argv)
         if (argument == "--")
             return;
         if (argument == "--version") {
-            std::fputs("paaszondag " PAASZONDAG_VERSION "\n", stdout);
+            std::fputs("paaszondag " PAASZONDAG_VERSION "\n"
+                       "Copyright (C) 2026 The Paaszondag developers\n",
+                       stdout);
+            std::fputs(MessagesInDutch()
+                           ? "Licentie GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                             "Dit is vrije software: u mag haar veranderen en verder geven.\n"
+                             "Er is GEEN GARANTIE, voor zover de wet dat toestaat.\n"
+                           : "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n",
+                       stdout);
             std::exit(0);
         }
         if (argument == "--help") {
@@ -325,11 +335,7 @@ TApplication::TApplication(int &argc, char **argv)
     // Lets the desktop match the window to its entry, and so to its icon.
     setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
     setStyle(new TStyle);
-    // The window is Dutch, so Qt's own texts are too, whatever the locale: the fields' context
-    // menus, for one.
-    auto *qtTexts = new QTranslator(this);
-    if (qtTexts->load(QStringLiteral(":/translations/qtbase_nl.qm")))
-        installTranslator(qtTexts);
+    installTranslator(new TDutchQtTexts(this));
     // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
     // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -8,7 +8,8 @@
 #include <QString>
 
 // The texts the window shows from its code; the controls' own captions, tooltips and
-// accessible names are in its layout, form1.ui.
+// accessible names are in its layout, form1.ui. Their old spellings ("Sacrementsdag",
+// "Klick", "Dit Programma berekend", "Pasen(zoals") are kept as the program's users know them.
 
 inline const QString ErrorCaption = QStringLiteral("ERROR!");
 

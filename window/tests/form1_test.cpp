@@ -714,11 +714,21 @@ TEST_F(Form1Test, APasteKeepsItsFirstLine)
 // The window is Dutch, so are Qt's own texts in it, whatever the locale.
 TEST_F(Form1Test, ContextMenusAreDutch)
 {
+    // The entries without their access keys; the keys themselves must differ within a menu.
     const auto entries = [](QMenu *menu) {
         QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        QString keys;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp >= 0) {
+                EXPECT_FALSE(keys.contains(text.at(amp + 1).toLower())) << text.toStdString();
+                keys += text.at(amp + 1).toLower();
+            }
+            texts << QString(text).remove(QLatin1Char('&'));
+        }
         delete menu;
         return texts;
     };

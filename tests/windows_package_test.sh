@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What tools/windows leaves for users to download, read as they would get it: every file in
+# the zip and in the installer is named in the notice, with licence texts that are there;
+# the SPDX lists name every file with its checksum; the sources tarball holds the project at
+# this commit and the Debian source packages the toolchain was built from.
+# usage: windows_package_test.sh BUILD-WINDOWS-FOLDER
+set -euo pipefail
+build=$(cd "$1" && pwd)
+# shellcheck source=tools/lib.sh
+source "$(dirname "$0")/../tools/lib.sh"
+root=$(cd "$(dirname "$0")/.." && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=paaszondag-$version
+zip=$build/$name-windows-x64.zip
+setup=$build/$name-setup.exe
+sources=$build/$name-windows-sources.tar
+for file in "$zip" "$setup" "$sources" "$build/$name-windows-x64.spdx.json" "$build/$name-setup.spdx.json"; do
+    [ -f "$file" ] || fail "no $(basename "$file")"
+done
+
+# The zip, unpacked as a user would; the installer's list read with 7-Zip.
+mkdir "$work/zip"
+unzip -q "$zip" -d "$work/zip"
+folder=$work/zip/Paaszondag
+(cd "$folder" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/zip.list"
+7z l -slt "$setup" | sed -n 's/^Path = //p' | sed 's|\\|/|g' | grep -v '^[$]PLUGINSDIR' | grep -vxF "$(basename "$setup")" \
+    | LC_ALL=C sort >"$work/setup.list"
+echo "zip: $(wc -l <"$work/zip.list") files; installer: $(wc -l <"$work/setup.list") files"
+diff "$work/zip.list" "$work/setup.list" || fail "the zip and the installer hold different files"
+
+python3 - "$folder" "$work/zip.list" <<'PY' || fail "the notice does not cover what is shipped"
+import os, re, sys
+folder, listing = sys.argv[1], sys.argv[2]
+shipped = open(listing).read().split()
+raw = open(os.path.join(folder, 'NOTICE.txt'), 'rb').read()
+assert b'\r\n' in raw and b'\n' not in raw.replace(b'\r\n', b''), 'NOTICE.txt is not CRLF throughout'
+notice = raw.decode('utf-8').replace('\r\n', '\n')
+claimed, texts = set(), set()
+for block in notice.split('-' * 78)[1:]:
+    fields, field = {}, None
+    for line in block.splitlines():
+        m = re.match(r'  (\w+):\s+(.*)', line)
+        if m:
+            field = m.group(1)
+            fields.setdefault(field, []).append(m.group(2))
+        elif line.startswith('             ') and field:
+            fields[field].append(line.strip())
+    for key in ('Version', 'Files', 'Licence', 'Texts', 'Copyright', 'Source'):
+        assert key in fields, f'a part of the notice has no {key}: {block[:60]!r}'
+    claimed |= {f.strip().replace('\\', '/') for f in ', '.join(fields['Files']).split(',')}
+    texts |= {t.replace('\\', '/') for t in fields['Texts']}
+own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
+unclaimed = sorted(set(shipped) - own - claimed)
+assert not unclaimed, f'no part of the notice names {unclaimed}'
+missing = sorted(texts - set(shipped))
+assert not missing, f'the notice names licence texts that are not there: {missing}'
+unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts)
+assert not unused, f'licence texts that no part names: {unused}'
+for needed in ('This software is based in part on the work of the Independent JPEG Group',
+               'LGPL-3.0-only', 'GCC-exception-3.1', 'ZPL-2.1'):
+    assert needed in notice, f'the notice lacks {needed!r}'
+assert 'MIME' not in notice and 'xdg-mime' not in notice.lower(), 'the MIME database is still in Qt'
+print(f'notice: {len(claimed)} files named, {len(texts)} licence texts, all there')
+PY
+
+python3 - "$build/$name-windows-x64.spdx.json" "$folder" <<'PY' || fail "the SPDX list does not match the zip"
+import hashlib, json, os, sys
+doc = json.load(open(sys.argv[1]))
+assert doc['spdxVersion'] == 'SPDX-2.3'
+root = sys.argv[2]
+listed = {f['fileName'][2:]: next(c['checksumValue'] for c in f['checksums'] if c['algorithm'] == 'SHA256')
+          for f in doc['files']}
+present = {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
+assert set(listed) == present, set(listed) ^ present
+for name, digest in listed.items():
+    assert hashlib.sha256(open(os.path.join(root, name), 'rb').read()).hexdigest() == digest, name
+names = {p['name'] for p in doc['packages']}
+for needed in ('Qt', 'libjpeg-turbo', 'winpthreads'):
+    assert needed in names, f'no package {needed} in the SPDX list'
+PY
+
+# The sources: the Debian source packages of the versions in the toolchain's cache key, and
+# the project's tree at this commit.
+tar -tf "$sources" >"$work/sources.list"
+echo "sources tarball: $(du -k "$sources" | cut -f1) KiB, $(wc -l <"$work/sources.list") entries"
+prefix=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
+[[ $(basename "$prefix") =~ ^windows-qt6-base_(.+)-libjpeg-turbo_(.+)-[0-9a-f]{12}$ ]] \
+    || fail "cannot read the versions from $prefix"
+for dsc in "qt6-base_${BASH_REMATCH[1]}.dsc" "libjpeg-turbo_${BASH_REMATCH[2]}.dsc"; do
+    grep -qx "$name-windows-sources/debian-sources/$dsc" "$work/sources.list" || fail "no $dsc in the sources"
+done
+commit=$(git -C "$root" rev-parse HEAD)
+mkdir "$work/tree" "$work/head"
+tar -xf "$sources" -C "$work/tree" "$name-windows-sources/$name"
+git -C "$root" archive --prefix="$name/" "$commit" | tar -x -C "$work/head"
+diff -r "$work/head/$name" "$work/tree/$name-windows-sources/$name" >/dev/null \
+    || fail "the tree in the sources is not the tree at $commit"
+grep -q "$(sha256sum "$sources" | cut -d' ' -f1)" "$folder/NOTICE.txt" \
+    || fail "the notice does not name the sources tarball by its checksum"
+echo "PASS: every file named in the notice with its licence texts; SPDX lists; the sources at $commit"
