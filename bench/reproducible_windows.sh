@@ -29,15 +29,31 @@ mkdir -p "$scratch/home"
 second="$scratch/home/.cache/paaszondag/$(basename "$first")"
 [ -f "$second/.complete" ] || { echo "the second toolchain did not finish" >&2; exit 1; }
 
-compare() { # FOLDER: sha256 of every file, by its path in the tree
-    (cd "$1" && find bin plugins legal -type f \( -name '*.dll' -o -path 'legal/*' \) -exec sha256sum {} + | LC_ALL=C sort -k2)
+# FOLDER: sha256 of every DLL as shipped (stripped, as tools/windows strips them: the symbol
+# table keeps the assembler's source paths) and of every kept licence, by path.
+compare() {
+    local copy
+    copy=$(mktemp -d)
+    (cd "$1" && find bin plugins legal -type f \( -name '*.dll' -o -path 'legal/*' \) | LC_ALL=C sort) \
+        | while read -r file; do
+            mkdir -p "$copy/$(dirname "$file")"
+            if [[ $file == *.dll ]]; then
+                "$triple-strip" --strip-unneeded -o "$copy/$file" "$1/$file"
+            else
+                cp "$1/$file" "$copy/$file"
+            fi
+        done
+    (cd "$copy" && find . -type f -exec sha256sum {} + | LC_ALL=C sort -k2)
+    rm -rf "$copy"
 }
+compare "$first" >"$scratch/first"
+compare "$second" >"$scratch/second"
 echo "== $first"
-compare "$first" | grep '\.dll$'
+grep '\.dll$' "$scratch/first"
 echo "== $second"
-compare "$second" | grep '\.dll$'
-if diff <(compare "$first") <(compare "$second") >"$scratch/differences"; then
-    echo "identical: $(compare "$first" | wc -l) files (every DLL and every kept licence)"
+grep '\.dll$' "$scratch/second"
+if diff "$scratch/first" "$scratch/second" >"$scratch/differences"; then
+    echo "identical: $(wc -l <"$scratch/first") files (every DLL as shipped and every kept licence)"
 else
     cat "$scratch/differences"
     echo "the two toolchains differ" >&2

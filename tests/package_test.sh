@@ -22,6 +22,8 @@ echo "$two (two, umask 077)"
 [ "$one" = "$two" ] || fail "the two packages differ"
 deb=$(ls "$work"/one/paaszondag_*.deb)
 
+lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
+
 # Every folder and file readable by all, as installed.
 dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ { print; bad = 1 } END { exit bad }' \
     || fail "entries above are not readable by everyone"
@@ -69,5 +71,5 @@ for name, digest in listed.items():
     assert hashlib.sha256(open(os.path.join(root, name), 'rb').read()).hexdigest() == digest, name
 assert all(f['licenseConcluded'] != 'NOASSERTION' for f in doc['files'])
 PY
-echo "PASS: the same package, byte for byte, from two folders and umasks; readable by all;"
+echo "PASS: the same package, byte for byte, from two folders and umasks; lintian-clean; readable by all;"
 echo "      every licence in its copyright file has its text; its SPDX list names every file"

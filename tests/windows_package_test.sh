@@ -29,12 +29,13 @@ folder=$work/zip/Paaszondag
 7z l -slt "$setup" | sed -n 's/^Path = //p' | sed 's|\\|/|g' | grep -v '^[$]PLUGINSDIR' | grep -vxF "$(basename "$setup")" \
     | LC_ALL=C sort >"$work/setup.list"
 echo "zip: $(wc -l <"$work/zip.list") files; installer: $(wc -l <"$work/setup.list") files"
-diff "$work/zip.list" "$work/setup.list" || fail "the zip and the installer hold different files"
+# The installer writes the uninstaller too; otherwise it holds what the zip holds.
+grep -vx uninstall.exe "$work/setup.list" | diff "$work/zip.list" - || fail "the zip and the installer hold different files"
 
-python3 - "$folder" "$work/zip.list" <<'PY' || fail "the notice does not cover what is shipped"
+python3 - "$folder" "$work/zip.list" "$work/setup.list" <<'PY' || fail "the notice does not cover what is shipped"
 import os, re, sys
-folder, listing = sys.argv[1], sys.argv[2]
-shipped = open(listing).read().split()
+folder = sys.argv[1]
+shipped = sorted(set(open(sys.argv[2]).read().split()) | set(open(sys.argv[3]).read().split()))
 raw = open(os.path.join(folder, 'NOTICE.txt'), 'rb').read()
 assert b'\r\n' in raw and b'\n' not in raw.replace(b'\r\n', b''), 'NOTICE.txt is not CRLF throughout'
 notice = raw.decode('utf-8').replace('\r\n', '\n')
@@ -51,7 +52,7 @@ for block in notice.split('-' * 78)[1:]:
     for key in ('Version', 'Files', 'Licence', 'Texts', 'Copyright', 'Source'):
         assert key in fields, f'a part of the notice has no {key}: {block[:60]!r}'
     claimed |= {f.strip().replace('\\', '/') for f in ', '.join(fields['Files']).split(',')}
-    texts |= {t.replace('\\', '/') for t in fields['Texts']}
+    texts |= {t.replace('\\', '/') for t in fields['Texts'] if not t.startswith('(')}
 own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
 unclaimed = sorted(set(shipped) - own - claimed)
 assert not unclaimed, f'no part of the notice names {unclaimed}'

@@ -17,6 +17,18 @@ def spdx_id(text):
     return 'SPDXRef-' + re.sub(r'[^A-Za-z0-9.-]', '-', text)
 
 
+def expression(licence):
+    """A licence as written in a notice ("FTL or GPL-2.0", "Public Domain") as an SPDX
+    licence expression: operators in capitals, a name that is no identifier a LicenseRef."""
+    parts = re.split(r'\s+(and|or|with|AND|OR|WITH)\s+', licence.strip())
+    terms = [part.upper() if i % 2 else
+             part if re.fullmatch(r'[A-Za-z0-9.+-]+', part) and not part.startswith('LicenseRef-') or
+             re.fullmatch(r'LicenseRef-[A-Za-z0-9.-]+', part)
+             else 'LicenseRef-' + re.sub(r'[^A-Za-z0-9.-]+', '-', part).strip('-')
+             for i, part in enumerate(parts)]
+    return ' '.join(terms)
+
+
 def checksums(path):
     with open(path, 'rb') as f:
         data = f.read()
@@ -39,7 +51,7 @@ def write_spdx(out, folder, all_components, package_name, version, files, extra_
                       'relatedSpdxElement': packages[0]['SPDXID']}]
     components = [c for c in all_components if set(c['files']) & set(files) or c in extra_components]
     for c in components:
-        licence = c['licence']
+        licence = expression(c['licence'])
         licence_refs |= set(re.findall(r'LicenseRef-[A-Za-z0-9.-]+', licence))
         packages.append({
             'SPDXID': spdx_id('Package-' + c['spdx_id']), 'name': c['name'],
@@ -57,8 +69,9 @@ def write_spdx(out, folder, all_components, package_name, version, files, extra_
         spdx_files.append({
             'SPDXID': spdx_id('File-' + name), 'fileName': './' + name,
             'checksums': checksums(os.path.join(folder, name)),
-            'licenseConcluded': ' AND '.join(f'({c["licence"]})' if ' ' in c['licence'] else c['licence']
-                                             for c in holders) if holders else 'NOASSERTION',
+            'licenseConcluded': ' AND '.join(f'({expression(c["licence"])})' if ' ' in c['licence']
+                                             else expression(c['licence']) for c in holders)
+                                if holders else 'NOASSERTION',
             'copyrightText': 'NOASSERTION',
         })
         relationships.append({'spdxElementId': packages[0]['SPDXID'], 'relationshipType': 'CONTAINS',

@@ -8,8 +8,9 @@ usage: ninja -C BUILD -t deps | python3 keep_legal.py SOURCE LEGAL BUILD
 Copies every qt_attribution.json of SOURCE with the licence files it names, qtbase's own
 LICENSES/ and Debian's copyright file into LEGAL, keeping their paths. Then reads ninja's
 record of what each object was compiled from on standard input and writes LEGAL/used.json:
-for each attribution, the CMake targets (Core or Gui, say) that compiled one of
-its files. An attribution no target used is not in it.
+for each attribution, the CMake targets (Core or Gui, say) that compiled one of its files,
+with those files (all files in its folder where it names none). An attribution no target
+used is not in it.
 """
 
 import json
@@ -26,7 +27,7 @@ def attributions(source):
         if 'qt_attribution.json' not in files:
             continue
         with open(os.path.join(folder, 'qt_attribution.json'), encoding='utf-8') as f:
-            data = json.load(f)
+            data = json.load(f, strict=False)
         for entry in data if isinstance(data, list) else [data]:
             yield os.path.relpath(folder, source), entry
 
@@ -82,16 +83,17 @@ def main():
         if isinstance(files, str):
             files = files.split()
         prefix = '' if folder == '.' else folder + '/'
-        hits = set()
+        hits = {}
         for path, by in used_by.items():
             if not path.startswith(prefix):
                 continue
             if files and os.path.basename(path) not in files and path[len(prefix):] not in files:
                 continue
-            hits |= by
+            for target in by:
+                hits.setdefault(target, []).append(path[len(prefix):])
         if hits:
             key = os.path.join(folder, 'qt_attribution.json') + '#' + entry.get('Id', '')
-            used[key] = sorted(hits)
+            used[key] = {target: sorted(paths) for target, paths in sorted(hits.items())}
     with open(os.path.join(legal, 'used.json'), 'w', encoding='utf-8') as f:
         json.dump(used, f, indent=1, sort_keys=True)
         f.write('\n')

@@ -44,10 +44,37 @@ QT_TARGETS = {
     'BundledLibpng': ['Qt6Gui.dll'],
     'EntryPointImplementation': ['paaszondag.exe'],
 }
-QT_NOT_SHIPPED = {'Test', 'QOffscreenIntegrationPlugin', 'QMinimalIntegrationPlugin', 'Bootstrap', 'moc', 'rcc', 'uic',
+QT_NOT_SHIPPED = {'Test', 'QOffscreenIntegrationPlugin', 'QMinimalIntegrationPlugin',
+                  'FbSupportPrivate', 'DeviceDiscoverySupportPrivate', 'Bootstrap', 'moc', 'rcc', 'uic',
                   'qmake', 'qtpaths', 'syncqt', 'tracegen', 'cmake_automoc_parser', 'qvkgen',
                   'androiddeployqt', 'androidtestrunner', 'windeployqt', 'qtwaylandscanner',
                   'EntryPointMinGW32', 'Freetype', 'BundledFreetype'}
+
+
+# Attributions that share their folder with Qt's own code and name no files: the files that
+# are theirs. One that is not here stops the script, since its folder alone says nothing.
+QT_FILES_OF = {
+    'qeventdispatcher_cf': ['qeventdispatcher_cf.mm', 'qeventdispatcher_cf_p.h'],
+    'siphash': ['qhash.cpp'],
+    'grayraster': ['qgrayraster.c', 'qgrayraster_p.h'],
+    'aglfn': ['qfontsubset_agl.cpp'],
+    'opengl-headers': ['qopenglext.h'],
+    'opengl-es2-headers': ['qopengles2ext.h'],
+}
+
+
+def shipped_in(key, entry, by_target, shipped):
+    """The shipped files that hold attribution `key` (path#Id), from what each target compiled."""
+    folder = os.path.dirname(key.split('#')[0])
+    own = None
+    if not entry.get('Files') and not folder.startswith('src/3rdparty/'):
+        entry_id = entry.get('Id', '')
+        if entry_id not in QT_FILES_OF:
+            raise SystemExit(f'notices.py: {key} names no files and shares its folder; say which are its')
+        own = set(QT_FILES_OF[entry_id])
+    return sorted({f for target, files in by_target.items()
+                   if own is None or own & set(files)
+                   for f in QT_TARGETS.get(target, []) if f in shipped})
 
 
 def dpkg_source(package):
@@ -163,7 +190,7 @@ def qt_components(notice, legal, shipped):
     package, version, upstream = dpkg_source('qt6-base-dev')
     with open(os.path.join(qt, 'used.json'), encoding='utf-8') as f:
         used = json.load(f)
-    unknown = sorted({t for targets in used.values() for t in targets} - set(QT_TARGETS) - QT_NOT_SHIPPED)
+    unknown = sorted({t for by_target in used.values() for t in by_target} - set(QT_TARGETS) - QT_NOT_SHIPPED)
     if unknown:
         raise SystemExit(f'notices.py: qtbase targets neither shipped nor left out: {", ".join(unknown)}')
 
@@ -176,9 +203,8 @@ def qt_components(notice, legal, shipped):
              notice.licence_file(gpl if os.path.exists(gpl) else '/usr/share/common-licenses/GPL-3',
                                  'GPL-3.0-only.txt'),
              notice.licence_file(copyright_file, 'qt6-base/debian-copyright.txt')]
-    files = sorted({f for targets in used.values() for t in targets for f in QT_TARGETS.get(t, [])}
-                   | {f for t in ('Core', 'Gui', 'Widgets', 'QWindowsIntegrationPlugin',
-                                  'QWindowsVistaStylePlugin') for f in QT_TARGETS[t]})
+    files = sorted({f for t in ('Core', 'Gui', 'Widgets', 'QWindowsIntegrationPlugin',
+                                'QWindowsVistaStylePlugin') for f in QT_TARGETS[t]})
     notice.add(name='Qt', version=f'{upstream.split("+")[0]} (Debian source package {package} {version})',
                files=[f for f in files if f in shipped],
                licence='LGPL-3.0-only', licence_files=texts,
@@ -202,15 +228,14 @@ def qt_components(notice, legal, shipped):
                source='src/entrypoint/ in the Qt source', changes=None, spdx_id='Qt-entrypoint')
 
     for key in sorted(used):
-        targets = used[key]
-        dlls = sorted({f for t in targets for f in QT_TARGETS.get(t, []) if f in shipped})
-        if not dlls:
-            continue
         path, entry_id = key.split('#', 1)
         folder = os.path.dirname(path)
         with open(os.path.join(qt, path), encoding='utf-8') as f:
-            data = json.load(f)
+            data = json.load(f, strict=False)
         entry = next(e for e in (data if isinstance(data, list) else [data]) if e.get('Id', '') == entry_id)
+        dlls = shipped_in(key, entry, used[key], shipped)
+        if not dlls:
+            continue
         names = entry.get('LicenseFiles') or [entry.get('LicenseFile')]
         texts = []
         for name in filter(None, names):
@@ -224,7 +249,11 @@ def qt_components(notice, legal, shipped):
                    licence_files=texts, copyright=lines(entry.get('Copyright', '')),
                    homepage=entry.get('Homepage', entry.get('DownloadLocation', '')),
                    source=f'bundled in the Qt source ({os.path.dirname(path)})',
-                   changes=None, spdx_id=f'Qt-{entry_id}')
+                   changes=None, spdx_id=f'Qt-{entry_id}',
+                   # The FreeType License asks for this line in the documentation.
+                   note='Portions of this software are copyright © The FreeType Project '
+                        '(www.freetype.org). All rights reserved.'
+                        if re.search(r'\bFTL\b', entry.get('LicenseId', '')) else None)
 
 
 def jpeg_component(notice, legal, shipped):
@@ -350,7 +379,7 @@ def write_notice(notice, version, tarball, tarball_sha256):
         out.append(f'  Version:   {c["version"]}')
         out.append('  Files:     ' + ', '.join(f.replace('/', '\\') for f in c['files']))
         out.append(f'  Licence:   {c["licence"]}')
-        for i, text in enumerate(c['licence_files']):
+        for i, text in enumerate(c['licence_files'] or ['(none: no licence, as the copyright line says)']):
             out.append(('  Texts:     ' if i == 0 else '             ') + text.replace('/', '\\'))
         for i, line in enumerate(c['copyright'] or ['(none stated)']):
             out.append(('  Copyright: ' if i == 0 else '             ') + line)
