@@ -23,8 +23,13 @@ mkdir -p "$scratch/home"
 (
     umask 077
     export XDG_CACHE_HOME="$scratch/home/.cache" SOURCE_DATE_EPOCH=1234567890
-    faketime -f '+40d' bash -c "source '$root/tools/common.sh'; source '$root/tools/windows-toolchain.sh'
-                                echo \"   today, as the build sees it: \$(date -u +%F)\"; windows_toolchain"
+    # Every configure, build and install runs 40 days on. dpkg-source does not: libfaketime
+    # garbles the special times its utime() passes, and the date it sets is the source's own.
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    bash -c 'source "$1/tools/common.sh"; source "$1/tools/windows-toolchain.sh"
+             cmake() { faketime -f +40d /usr/bin/cmake "$@"; }
+             echo "   today, as the build sees it: $(faketime -f +40d date -u +%F)"
+             windows_toolchain' bash "$root"
 )
 second="$scratch/home/.cache/paaszondag/$(basename "$first")"
 [ -f "$second/.complete" ] || { echo "the second toolchain did not finish" >&2; exit 1; }

@@ -20,7 +20,8 @@ wineserver -w
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Paaszondag'
 programs=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs
 first="$programs\\Paaszondag"
-second='C:\Elders\Paaszondag'
+# A folder with cmd's special characters, which the quiet uninstall command must survive.
+second='C:\Tom & Jerry ^ (x86)\Paaszondag'
 unix() { winepath -u "$1" 2>/dev/null; }
 entry() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"; }
 # A folder's files with their checksums, to see that nothing changed.
@@ -44,11 +45,23 @@ run "$setup" /S
 row "install again while it runs" "$status" "$(files "$first") files, changed: $([ "$(contents "$first")" = "$before" ] && echo no || echo yes)"
 [ "$status" -ne 0 ] || fail "the install reported success while the program ran"
 [ "$(contents "$first")" = "$before" ] || fail "the install changed files while the program ran"
-quiet=$(entry QuietUninstallString)
-[[ $quiet =~ ^\"(.*)\"\ (.*)$ ]] || fail "QuietUninstallString is '$quiet'"
-uninstaller=${BASH_REMATCH[1]}
-read -r -a arguments <<<"${BASH_REMATCH[2]}"
-run "$uninstaller" "${arguments[@]}"
+# A package manager's part: run the quiet uninstall command from the entry as it stands
+# (CreateProcess, no shell between) and wait for it, ending with its exit code.
+cat >"$work/quiet.nsi" <<'EOF'
+Unicode true
+Target amd64-unicode
+RequestExecutionLevel user
+SilentInstall silent
+OutFile quiet.exe
+Section
+    ReadRegStr $0 HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall\Paaszondag" "QuietUninstallString"
+    ExecWait $0 $1
+    SetErrorLevel $1
+SectionEnd
+EOF
+(cd "$work" && makensis -V1 quiet.nsi) || fail "cannot make the helper that runs the quiet uninstall"
+quiet() { run "$work/quiet.exe"; }
+quiet
 row "silent uninstall while it runs" "$status" "$(files "$first") files, entry: $(entry InstallLocation)"
 [ "$status" -ne 0 ] || fail "the uninstall reported success while the program ran"
 [ "$(contents "$first")" = "$before" ] || fail "the uninstall changed files while the program ran"
@@ -57,7 +70,10 @@ kill "$app"
 wait_exit "$app" 100
 
 # Into a second folder: the first copy goes, the entry points at the second.
-run "$setup" /S "/D=$second"
+# /D= takes no quotes, so it goes through cmd, with its & and ^ escaped.
+escaped=${second//^/^^}
+printf '@"%s" /S /D=%s\r\n' "$(winepath -w "$setup" 2>/dev/null)" "${escaped//&/^&}" >"$WINEPREFIX/drive_c/second.bat"
+run cmd /c 'C:\second.bat'
 row "install into $second" "$status" "first: $(files "$first") files; second: $(files "$second") files; entry: $(entry InstallLocation)"
 [ "$status" -eq 0 ] || fail "the install into a second folder failed"
 [ ! -e "$(unix "$first")" ] || fail "the first copy stayed: $(find "$(unix "$first")")"
@@ -66,13 +82,9 @@ row "install into $second" "$status" "first: $(files "$first") files; second: $(
 
 # The silent uninstall as a package manager runs it, waiting for it: nothing is left once it
 # returns.
-quiet=$(entry QuietUninstallString)
-[[ $quiet =~ ^\"(.*)\"\ (.*)$ ]] || fail "QuietUninstallString is '$quiet'"
-uninstaller=${BASH_REMATCH[1]}
-read -r -a arguments <<<"${BASH_REMATCH[2]}"
-run "$uninstaller" "${arguments[@]}"
+quiet
 left=$(files "$second")
-row "$quiet" "$status" "right after: $left files, folder $([ -e "$(unix "$second")" ] && echo there || echo gone)"
+row "QuietUninstallString, waited on" "$status" "right after: $left files, folder $([ -e "$(unix "$second")" ] && echo there || echo gone)"
 [ "$status" -eq 0 ] || fail "the silent uninstall failed with exit code $status"
 [ ! -e "$(unix "$second")" ] || fail "right after the silent uninstall returned: $(find "$(unix "$second")")"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the Apps & features entry is still there"

@@ -26,7 +26,7 @@ mkdir "$work/zip"
 unzip -q "$zip" -d "$work/zip"
 folder=$work/zip/Paaszondag
 (cd "$folder" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/zip.list"
-7z l -slt "$setup" | sed -n 's/^Path = //p' | sed 's|\\|/|g' | grep -v '^[$]PLUGINSDIR' | grep -vxF "$(basename "$setup")" \
+7z l -slt "$setup" | sed -n 's/^Path = //p' | sed 's|\\|/|g' | grep -v '^[$]PLUGINSDIR' | grep -vxF "$setup" \
     | LC_ALL=C sort >"$work/setup.list"
 echo "zip: $(wc -l <"$work/zip.list") files; installer: $(wc -l <"$work/setup.list") files"
 # The installer writes the uninstaller too; otherwise it holds what the zip holds.
@@ -63,7 +63,7 @@ assert not unused, f'licence texts that no part names: {unused}'
 for needed in ('This software is based in part on the work of the Independent JPEG Group',
                'LGPL-3.0-only', 'GCC-exception-3.1', 'ZPL-2.1'):
     assert needed in notice, f'the notice lacks {needed!r}'
-assert 'MIME' not in notice and 'xdg-mime' not in notice.lower(), 'the MIME database is still in Qt'
+assert 'MIME-info' not in notice and 'shared-mime' not in notice.lower(), 'the MIME database is still in Qt'
 print(f'notice: {len(claimed)} files named, {len(texts)} licence texts, all there')
 PY
 

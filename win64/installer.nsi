@@ -11,8 +11,8 @@
 #
 # Neither touches a file while Paaszondag runs from the folder it would change: the
 # interactive one asks for the program to be closed, the silent one ends with exit code 2.
-# A copy installed elsewhere is removed first, so that there is only ever one. The
-# uninstaller runs where it lies (_?=), so that whoever starts it can wait for it to finish.
+# A copy installed elsewhere is removed first, so that there is only ever one. The quiet
+# uninstall command returns only when all is gone, so that a script can wait for it.
 
 Unicode true
 Target amd64-unicode
@@ -22,6 +22,7 @@ ManifestDPIAware true
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "WordFunc.nsh"
 
 !define APP "Paaszondag"
 !define PUBLISHER "The Paaszondag developers"
@@ -124,10 +125,19 @@ new:
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\paaszondag.exe,0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    # _?= keeps the uninstaller in its place instead of handing over to a copy in %TEMP% and
-    # returning at once: whoever runs it can wait for it.
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    # The uninstaller hands over to a copy of itself in %TEMP% and returns at once, unless
+    # _?= keeps it in place; but in place it cannot remove itself. So the quiet command, which
+    # scripts wait on, runs it in place, waits for it (cmd waits for no windowed program
+    # without start /wait) and then, if it succeeded, removes it and the folder, if left
+    # empty; if not, the command ends with its exit code. (if errorlevel, not &&: wine's cmd
+    # runs what follows && whatever the exit code.)
+    # _?= takes no quotes: there the folder's ^ and & are escaped for cmd. (Windows paths
+    # cannot hold cmd's other special characters.)
+    ${WordReplace} "$INSTDIR" "^" "^^" "+" $0
+    ${WordReplace} "$0" "&" "^&" "+" $0
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$SYSDIR\cmd.exe" /d /c "start "" /wait "$INSTDIR\uninstall.exe" /S _?=$0& if errorlevel 2 (exit 2) else if errorlevel 1 (exit 1) else (del "$INSTDIR\uninstall.exe" & rmdir "$INSTDIR" 2>nul & exit 0)"'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -140,11 +150,8 @@ Section "Uninstall"
     Call un.WaitUntilClosed
     Delete "$SMPROGRAMS\${APP}.lnk"
     !insertmacro UninstallFiles
-    # A running program's file cannot be deleted, but it can be moved: the uninstaller,
-    # running, leaves for the temporary folder, so that the installed folder goes now.
-    Delete "$TEMP\paaszondag-uninstall.exe"
-    Rename "$INSTDIR\uninstall.exe" "$TEMP\paaszondag-uninstall.exe"
-    Delete /REBOOTOK "$TEMP\paaszondag-uninstall.exe"
+    # Run in place (_?=), the uninstaller cannot remove itself: whoever ran it does.
+    Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     StrCmp $0 $INSTDIR 0 +2
