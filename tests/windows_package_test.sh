@@ -67,8 +67,8 @@ assert 'MIME-info' not in notice and 'shared-mime' not in notice.lower(), 'the M
 print(f'notice: {len(claimed)} files named, {len(texts)} licence texts, all there')
 PY
 
-python3 - "$build/$name-windows-x64.spdx.json" "$folder" <<'PY' || fail "the SPDX list does not match the zip"
-import hashlib, json, os, sys
+/usr/bin/python3 - "$build/$name-windows-x64.spdx.json" "$folder" <<'PY' || fail "the SPDX list does not match the zip"
+import hashlib, json, os, re, sys
 doc = json.load(open(sys.argv[1]))
 assert doc['spdxVersion'] == 'SPDX-2.3'
 root = sys.argv[2]
@@ -79,6 +79,21 @@ assert set(listed) == present, set(listed) ^ present
 for name, digest in listed.items():
     assert hashlib.sha256(open(os.path.join(root, name), 'rb').read()).hexdigest() == digest, name
 names = {p['name'] for p in doc['packages']}
+# Every licence a valid SPDX expression: known identifiers, or LicenseRef-s the document defines.
+from license_expression import get_spdx_licensing
+licensing = get_spdx_licensing()
+refs = {r['licenseId'] for r in doc.get('hasExtractedLicensingInfos', [])}
+for element in doc['packages'] + doc['files']:
+    for key in ('licenseConcluded', 'licenseDeclared'):
+        value = element.get(key, 'NOASSERTION')
+        if value in ('NOASSERTION', 'NONE'):
+            continue
+        assert not re.search(r' (and|or|with) ', value), f"{value}: operators in lower case"
+        info = licensing.validate(value)
+        unknown = [k for k in info.invalid_symbols if not k.startswith('LicenseRef-')]
+        assert not info.errors or not unknown, f"{value}: {info.errors}"
+        missing = {k for k in re.findall(r'LicenseRef-[A-Za-z0-9.-]+', value)} - refs
+        assert not missing, f"{value}: undefined {missing}"
 for needed in ('Qt', 'libjpeg-turbo', 'winpthreads'):
     assert needed in names, f'no package {needed} in the SPDX list'
 PY

@@ -79,12 +79,12 @@ build_libjpeg_turbo() {
 # offscreen platforms and the windowsvista style. Host tools (moc, uic, rcc) are Debian's.
 # Direct2D stays on, for DirectWrite's fonts; its 1.1 level only adds a platform plugin.
 # Left out as well, since nothing here uses them and each would only add a licence to
-# honour: the freedesktop MIME database (GPL-2+), Markdown (md4c) and the FreeType engine,
-# which Windows' own font engines make unneeded.
+# honour: the freedesktop MIME database (GPL-2+) and Markdown (md4c). FreeType stays: the
+# offscreen platform, which the tests use, needs it.
 build_qtbase() {
     local src=$1 dst=$2 work=$3
     local off=(sql network dbus printsupport concurrent xml vulkan jpeg gif ico direct2d1_1
-               mimetype_database textmarkdownreader textmarkdownwriter freetype
+               mimetype_database textmarkdownreader textmarkdownwriter
                system_zlib system_png system_freetype system_harfbuzz system_pcre2
                system_doubleconversion)
     local flags=()

@@ -42,13 +42,14 @@ QT_TARGETS = {
     'BundledPcre2': ['Qt6Core.dll'],
     'BundledHarfbuzz': ['Qt6Gui.dll'],
     'BundledLibpng': ['Qt6Gui.dll'],
+    'BundledFreetype': ['Qt6Gui.dll'],
     'EntryPointImplementation': ['paaszondag.exe'],
 }
 QT_NOT_SHIPPED = {'Test', 'QOffscreenIntegrationPlugin', 'QMinimalIntegrationPlugin',
                   'FbSupportPrivate', 'DeviceDiscoverySupportPrivate', 'Bootstrap', 'moc', 'rcc', 'uic',
                   'qmake', 'qtpaths', 'syncqt', 'tracegen', 'cmake_automoc_parser', 'qvkgen',
                   'androiddeployqt', 'androidtestrunner', 'windeployqt', 'qtwaylandscanner',
-                  'EntryPointMinGW32', 'Freetype', 'BundledFreetype'}
+                  'EntryPointMinGW32'}
 
 
 # Attributions that share their folder with Qt's own code and name no files: the files that
@@ -215,7 +216,7 @@ def qt_components(notice, legal, shipped):
                changes='Built without the Wintab tablet headers, which Debian leaves out of its '
                        'source (win64/qtbase-without-wintab.patch), and configured as '
                        'tools/windows-toolchain.sh says: only Core, Gui and Widgets, without '
-                       'the MIME database, Markdown and the FreeType engine.',
+                       'the MIME database and Markdown.',
                spdx_id='Qt')
 
     # Qt's WinMain, linked into the program from a static library; its source file
