@@ -51,6 +51,8 @@ VIAddVersionKey /LANG=1043 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 !define MUI_UNICON "${ICON}"
 # The GPL asks nothing of someone who only uses the program: the page informs, it does not
 # ask for consent.
+!define MUI_PAGE_HEADER_TEXT "Licentie"
+!define MUI_PAGE_HEADER_SUBTEXT "Wat u mag met Paaszondag en wat het meebrengt."
 !define MUI_LICENSEPAGE_TEXT_TOP "Paaszondag en de software die het meebrengt zijn vrij."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "U hoeft niets te aanvaarden om Paaszondag te gebruiken. Klik op Volgende om verder te gaan."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
