@@ -43,7 +43,8 @@ compare() {
         | while read -r file; do
             mkdir -p "$copy/$(dirname "$file")"
             if [[ $file == *.dll ]]; then
-                "$triple-strip" --strip-unneeded -o "$copy/$file" "$1/$file"
+                # strip stamps the PE header with SOURCE_DATE_EPOCH, else with the time
+                SOURCE_DATE_EPOCH=0 "$triple-strip" --strip-unneeded -o "$copy/$file" "$1/$file"
             else
                 cp "$1/$file" "$copy/$file"
             fi
