@@ -58,33 +58,7 @@ spdx="${deb%.deb}.spdx.json"
 [ -f "$spdx" ] || fail "no SPDX list beside the package"
 mkdir "$work/contents"
 dpkg-deb -x "$deb" "$work/contents"
-/usr/bin/python3 - "$spdx" "$work/contents" <<'PY' || fail "the SPDX list does not match the package"
-import hashlib, json, os, re, sys
-doc = json.load(open(sys.argv[1]))
-assert doc['spdxVersion'] == 'SPDX-2.3', doc['spdxVersion']
-listed = {f['fileName'][2:]: next(c['checksumValue'] for c in f['checksums'] if c['algorithm'] == 'SHA256')
-          for f in doc['files']}
-root = sys.argv[2]
-present = {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
-assert set(listed) == present, set(listed) ^ present
-for name, digest in listed.items():
-    assert hashlib.sha256(open(os.path.join(root, name), 'rb').read()).hexdigest() == digest, name
-assert all(f['licenseConcluded'] != 'NOASSERTION' for f in doc['files'])
-# Every licence a valid SPDX expression: known identifiers, or LicenseRef-s the document defines.
-from license_expression import get_spdx_licensing
-licensing = get_spdx_licensing()
-refs = {r['licenseId'] for r in doc.get('hasExtractedLicensingInfos', [])}
-for element in doc['packages'] + doc['files']:
-    for key in ('licenseConcluded', 'licenseDeclared'):
-        value = element.get(key, 'NOASSERTION')
-        if value in ('NOASSERTION', 'NONE'):
-            continue
-        assert not re.search(r' (and|or|with) ', value), f"{value}: operators in lower case"
-        info = licensing.validate(value)
-        unknown = [k for k in info.invalid_symbols if not k.startswith('LicenseRef-')]
-        assert not info.errors or not unknown, f"{value}: {info.errors}"
-        missing = {k for k in re.findall(r'LicenseRef-[A-Za-z0-9.-]+', value)} - refs
-        assert not missing, f"{value}: undefined {missing}"
-PY
+/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$spdx" "$work/contents" --every-file-concluded \
+    || fail "the SPDX list does not match the package"
 echo "PASS: the same package, byte for byte, from two folders and umasks; lintian-clean; readable by all;"
 echo "      every licence in its copyright file has its text; its SPDX list names every file"

@@ -67,36 +67,8 @@ assert 'MIME-info' not in notice and 'shared-mime' not in notice.lower(), 'the M
 print(f'notice: {len(claimed)} files named, {len(texts)} licence texts, all there')
 PY
 
-/usr/bin/python3 - "$build/$name-windows-x64.spdx.json" "$folder" <<'PY' || fail "the SPDX list does not match the zip"
-import hashlib, json, os, re, sys
-doc = json.load(open(sys.argv[1]))
-assert doc['spdxVersion'] == 'SPDX-2.3'
-root = sys.argv[2]
-listed = {f['fileName'][2:]: next(c['checksumValue'] for c in f['checksums'] if c['algorithm'] == 'SHA256')
-          for f in doc['files']}
-present = {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
-assert set(listed) == present, set(listed) ^ present
-for name, digest in listed.items():
-    assert hashlib.sha256(open(os.path.join(root, name), 'rb').read()).hexdigest() == digest, name
-names = {p['name'] for p in doc['packages']}
-# Every licence a valid SPDX expression: known identifiers, or LicenseRef-s the document defines.
-from license_expression import get_spdx_licensing
-licensing = get_spdx_licensing()
-refs = {r['licenseId'] for r in doc.get('hasExtractedLicensingInfos', [])}
-for element in doc['packages'] + doc['files']:
-    for key in ('licenseConcluded', 'licenseDeclared'):
-        value = element.get(key, 'NOASSERTION')
-        if value in ('NOASSERTION', 'NONE'):
-            continue
-        assert not re.search(r' (and|or|with) ', value), f"{value}: operators in lower case"
-        info = licensing.validate(value)
-        unknown = [k for k in info.invalid_symbols if not k.startswith('LicenseRef-')]
-        assert not info.errors or not unknown, f"{value}: {info.errors}"
-        missing = {k for k in re.findall(r'LicenseRef-[A-Za-z0-9.-]+', value)} - refs
-        assert not missing, f"{value}: undefined {missing}"
-for needed in ('Qt', 'libjpeg-turbo', 'winpthreads'):
-    assert needed in names, f'no package {needed} in the SPDX list'
-PY
+/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$folder" \
+    Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
 
 # The sources: the Debian source packages of the versions in the toolchain's cache key, and
 # the project's tree at this commit.
