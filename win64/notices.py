@@ -411,8 +411,7 @@ def main():
     mingw_components(notice, shipped)
     nsis_component(notice)
     with open(tarball, 'rb') as f:
-        tarball_sha256 = hashlib.file_digest(f, 'sha256').hexdigest() if hasattr(hashlib, 'file_digest') \
-            else hashlib.sha256(f.read()).hexdigest()
+        tarball_sha256 = hashlib.sha256(f.read()).hexdigest()
     write_notice(notice, version, os.path.basename(tarball), tarball_sha256)
 
     claimed = {f for c in notice.components for f in c['files']}
