@@ -10,11 +10,7 @@ program=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-start_xvfb "$work"
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 100 wm_ready || fail "no window manager"
+start_desktop
 "$program" 2>"$work/app.log" &
 app=$!
 pids+=("$app")

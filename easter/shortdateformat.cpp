@@ -13,18 +13,6 @@ QString PosixLocaleName(const char *category)
     return {};
 }
 
-QLocale PosixLocale(QStringView name)
-{
-    // language[_territory][.codeset][@modifier]; Qt reads the first two parts.
-    qsizetype end = 0;
-    while (end < name.size() && name[end] != u'.' && name[end] != u'@')
-        ++end;
-    const QStringView base = name.first(end);
-    if (base.isEmpty() || base == u"C" || base == u"POSIX")
-        return QLocale::c();
-    return QLocale(base);
-}
-
 TShortDateFormat::TShortDateFormat(const QLocale &locale)
     : m_locale(locale)
     , m_pattern(locale.language() == QLocale::C ? QString() : locale.dateFormat(QLocale::ShortFormat))
@@ -33,15 +21,6 @@ TShortDateFormat::TShortDateFormat(const QLocale &locale)
         m_locale = QLocale::c();
         m_pattern = FallbackPattern;
     }
-}
-
-TShortDateFormat TShortDateFormat::User()
-{
-#ifdef Q_OS_WIN
-    return TShortDateFormat(QLocale::system());
-#else
-    return TShortDateFormat(PosixLocale(PosixLocaleName("LC_TIME")));
-#endif
 }
 
 QString TShortDateFormat::format(QDate date, QCalendar calendar) const

@@ -13,10 +13,6 @@
 // as unset. Empty when none is set.
 QString PosixLocaleName(const char *category);
 
-// The locale a POSIX locale name stands for (nl_NL.UTF-8, de_DE@euro). C and POSIX, in any
-// codeset (C.UTF-8), and names Qt does not know are the C locale.
-QLocale PosixLocale(QStringView name);
-
 // The user's short date format, and dates written in it.
 class TShortDateFormat
 {

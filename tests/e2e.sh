@@ -11,12 +11,7 @@ screenshot=${2:-}
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-start_xvfb "$work"
-
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
+start_desktop
 
 # Debian's default LANG with Dutch dates: the short date format is the Dutch one.
 env -u LC_ALL LANG=C.UTF-8 LC_TIME=nl_NL.UTF-8 "$exe" >"$work/app.log" 2>&1 &

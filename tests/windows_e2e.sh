@@ -23,11 +23,7 @@ wine() { env LC_ALL="$locale" LANG="$locale" wine "$@"; }
 stop_wine() { wineserver -k 2>/dev/null || true; }
 trap 'stop_wine; cleanup' EXIT
 
-start_xvfb "$work"
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
+start_desktop
 
 wine wineboot --init >"$work/wineboot.log" 2>&1 || fail "no wine prefix: $(cat "$work/wineboot.log")"
 wineserver -w

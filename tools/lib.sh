@@ -38,6 +38,17 @@ wait_for() {
     return 1
 }
 
+# start_desktop: a virtual X display under a window manager, as a user's session has; the
+# clean-up stops both.
+start_desktop() {
+    start_xvfb "$work"
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    # shellcheck disable=SC2317 # called through wait_for
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+    wait_for 100 wm_ready || fail "no window manager: $(cat "$work/wm.log")"
+}
+
 # wait_exit PID TENTHS: waits up to TENTHS tenths of a second for child PID to end and
 # leaves its exit code in status; fails if it is still running.
 wait_exit() {

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 
+#include "form1.h"
 #include "image.h"
 
 #include <QApplication>
@@ -11,17 +12,17 @@
 
 namespace {
 
-QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
+QAccessibleInterface *AccessibleFor(const QString &, QObject *object)
 {
-    if (className == QLatin1String("TForm1"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (className == QLatin1String("TImage"))
-        return new TAccessibleImage(static_cast<TImage *>(object));
-    if (className == QLatin1String("QRadioButton"))
-        return new TAccessibleRadioButton(static_cast<QRadioButton *>(object));
+    if (auto *form = qobject_cast<TForm1 *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *image = qobject_cast<TImage *>(object))
+        return new TAccessibleImage(image);
+    if (auto *button = qobject_cast<QRadioButton *>(object))
+        return new TAccessibleRadioButton(button);
     // Qt calls a bare frame a border, which screen readers name a frame, as they do windows.
-    if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    if (object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QFrame *>(object), QAccessible::Grouping);
     return nullptr;
 }
 
@@ -70,16 +71,10 @@ QRadioButton *TAccessibleRadioButton::button() const
     return static_cast<QRadioButton *>(widget());
 }
 
-QString TAccessibleRadioButton::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return QString(button()->text()).remove(QLatin1Char('&'));
-    return QAccessibleWidget::text(t);
-}
-
 QAccessible::State TAccessibleRadioButton::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    // As Qt tells its own radio buttons; Windows' UI Automation offers a toggle for checkable.
     state.checkable = true;
     state.checked = button()->isChecked();
     state.pressed = button()->isDown();

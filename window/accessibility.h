@@ -34,7 +34,6 @@ class TAccessibleRadioButton : public QAccessibleWidget
 public:
     explicit TAccessibleRadioButton(QRadioButton *button);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

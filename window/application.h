@@ -41,11 +41,4 @@ public:
     }
 
     static void ShowException(const QString &message);
-
-private:
-    // Closes the window, as its close box does, when the session ends: on SIGTERM on Linux,
-    // at a log-off or shut-down on Windows.
-    void CloseWhenTheSessionEnds();
-    // On Windows, a change to the user's regional setting shows in the next listing.
-    void FollowTheRegionalSetting();
 };

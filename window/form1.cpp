@@ -74,7 +74,6 @@ QPoint TForm1::OnTheScreen(QPoint place) const
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , m_shortDate(TShortDateFormat::User())
 {
     ui->setupUi(this);
     // The form's place on the screen; the layout file gives a top-level form only its size.
@@ -143,7 +142,8 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    for (const QString &regel : FeestdagRegels(PaasDatum, PaasKalender, m_shortDate))
+    // The format is read at each listing, so that a change to the user's setting shows.
+    for (const QString &regel : FeestdagRegels(PaasDatum, PaasKalender, TShortDateFormat::User()))
         ui->Memo1->appendPlainText(regel);
     // Added lines come into view, wherever the user had scrolled to.
     ui->Memo1->verticalScrollBar()->setValue(ui->Memo1->verticalScrollBar()->maximum());
@@ -187,12 +187,4 @@ void TForm1::MoveInCalendarGroup(QRadioButton *from, int step)
     QRadioButton *to = group[static_cast<std::size_t>(((here + step) % n + n) % n)];
     to->setFocus(Qt::TabFocusReason);
     to->setChecked(true);
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    // The date locale comes from the environment, as the C library reads it.
-    if (event->type() == QEvent::LocaleChange)
-        m_shortDate = TShortDateFormat::User();
-    QWidget::changeEvent(event);
 }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "shortdateformat.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -38,7 +36,6 @@ public:
     void Image2Click();
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -53,5 +50,4 @@ private:
     QPoint OnTheScreen(QPoint place) const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    TShortDateFormat m_shortDate;
 };

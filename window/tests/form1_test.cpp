@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
@@ -472,46 +471,29 @@ TEST_F(Form1Test, JulianListingCountsJulianDays)
                                                "Sacrementsdag: " + Kort(1900, 6, 8, julian)}));
 }
 
-TEST_F(Form1Test, ShortDateFormatFollowsALocaleChange)
+// The listing reads the user's short date format when it is made: a changed setting shows in
+// the next one. On Windows that is the regional setting, elsewhere the environment.
+TEST_F(Form1Test, ShortDateFormatIsTheOneInForceAtTheListing)
 {
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << "on Windows the date locale is the user's regional setting";
-#endif
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
-    const QByteArray before = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "nl_NL.UTF-8");
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-    qputenv("LC_ALL", before);
-    QTest::mouseClick(button2, Qt::LeftButton);
-    EXPECT_EQ(MemoLines().mid(1), (QStringList{"-----------------------", "Aswoensdag: 14-02-2024",
-                                               "Hemelvaartsdag: 09-05-2024", "Pinkstermaandag: 20-05-2024",
-                                               "Sacrementsdag: 30-05-2024"}));
-}
-
 #ifdef Q_OS_WIN
-// Windows tells every top-level window that the regional setting changed; the next listing
-// is in the new short date format.
-TEST_F(Form1Test, ShortDateFormatFollowsTheRegionalSetting)
-{
-    const auto announce = [] {
-        MSG announcement{};
-        announcement.message = WM_SETTINGCHANGE;
-        announcement.lParam = reinterpret_cast<LPARAM>(L"intl");
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &announcement, &result);
-    };
     wchar_t before[80] = {};
     ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before, 80), 0);
     ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, L"yyyy.MM.dd"));
-    announce();
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before);
-    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
     QTest::mouseClick(button2, Qt::LeftButton);
-    announce(); // the setting as it was, for the tests after this one
-    EXPECT_EQ(MemoLines().value(2), QStringLiteral("Aswoensdag: 2024.02.14"));
-}
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before);
+    const QStringList expected{"-----------------------", "Aswoensdag: 2024.02.14", "Hemelvaartsdag: 2024.05.09",
+                               "Pinkstermaandag: 2024.05.20", "Sacrementsdag: 2024.05.30"};
+#else
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "nl_NL.UTF-8");
+    QTest::mouseClick(button2, Qt::LeftButton);
+    qputenv("LC_ALL", before);
+    const QStringList expected{"-----------------------", "Aswoensdag: 14-02-2024", "Hemelvaartsdag: 09-05-2024",
+                               "Pinkstermaandag: 20-05-2024", "Sacrementsdag: 30-05-2024"};
 #endif
+    EXPECT_EQ(MemoLines().mid(1), expected);
+}
 
 TEST_F(Form1Test, MnemonicsSpaceEnterAndEscape)
 {

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Connecting to an X or Wayland display, and the Unix signals.
+
+#include "platform.h"
+
+#include "application.h"
+#include "commandline.h"
+
+#include <QApplication>
+#include <QList>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// "NAME=value", or that NAME is not set.
+QString Setting(const char *variable, bool dutch)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty())
+        return dutch ? QStringLiteral("%1 is niet gezet").arg(QLatin1String(variable))
+                     : QStringLiteral("%1 is not set").arg(QLatin1String(variable));
+    return QLatin1String(variable) + QLatin1Char('=') + QuotedForOneLine(value);
+}
+
+// The one line the program prints when there is no display (connectionFailed false) or it
+// cannot reach the one the environment names; in Dutch when the messages locale is Dutch.
+QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport = false)
+{
+    const bool dutch = MessagesInDutch();
+    const QString settings = QStringList{Setting("DISPLAY", dutch), Setting("WAYLAND_DISPLAY", dutch),
+                                         Setting("QT_QPA_PLATFORM", dutch)}
+                                 .join(QStringLiteral(", "));
+    if (!connectionFailed)
+        return dutch ? QStringLiteral("paaszondag: geen beeldscherm om het venster op te tonen (%1)").arg(settings)
+                     : QStringLiteral("paaszondag: no display to show the window on (%1)").arg(settings);
+    const QString message = dutch ? QStringLiteral("paaszondag: kan het beeldscherm niet bereiken (%1)").arg(settings)
+                                  : QStringLiteral("paaszondag: cannot reach the display (%1)").arg(settings);
+    if (!noWaylandSupport)
+        return message;
+    return message + (dutch ? QStringLiteral("; Qt kan Wayland niet gebruiken zonder het pakket qt6-wayland")
+                            : QStringLiteral("; Qt cannot use Wayland without the package qt6-wayland"));
+}
+
+// Qt's messages while it connects to the display are held back: when that fails, our one
+// line says why instead; when it succeeds, they are passed on.
+struct THeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<THeldMessage> heldMessages;
+QtMessageHandler qtMessageHandler = nullptr;
+
+// How long the display has to answer. One that takes the connection but never answers
+// would otherwise keep us waiting for ever, without a word.
+constexpr unsigned DisplayDeadlineSeconds = 5;
+
+// Made before connecting: past the deadline, the alarm's handler may only write it out.
+QByteArray noAnswerLine;
+
+void OnDisplayDeadline(int)
+{
+    const char *next = noAnswerLine.constData();
+    qsizetype left = noAnswerLine.size();
+    while (left > 0) {
+        const ssize_t written = ::write(STDERR_FILENO, next, size_t(left));
+        if (written <= 0)
+            break;
+        next += written;
+        left -= written;
+    }
+    ::_exit(1);
+}
+
+[[noreturn]] void NoDisplay(bool connectionFailed)
+{
+    ::alarm(0);
+    const bool noWaylandSupport = std::any_of(heldMessages.begin(), heldMessages.end(), [](const THeldMessage &m) {
+        return m.text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
+    });
+    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage(connectionFailed, noWaylandSupport)));
+    std::fflush(stderr);
+    // Out at once: the application object is half made, nothing else needs ending.
+    std::_Exit(1);
+}
+
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg)
+        NoDisplay(true);
+    heldMessages.append({type, QByteArray(context.category), text});
+}
+
+} // namespace
+
+void BeforeConnecting(int argc, char **argv)
+{
+    // A write to an X server that has gone must fail as an error Qt reports, not kill us.
+    std::signal(SIGPIPE, SIG_IGN);
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        || std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
+               return argument == "-platform" || argument == "--platform";
+           });
+    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        NoDisplay(false);
+    qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
+    noAnswerLine = NoDisplayMessage(true).toLocal8Bit() + '\n';
+    std::signal(SIGALRM, OnDisplayDeadline);
+    ::alarm(DisplayDeadlineSeconds);
+}
+
+void AfterConnecting()
+{
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+    qInstallMessageHandler(qtMessageHandler);
+    for (const THeldMessage &m : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (qtMessageHandler)
+            qtMessageHandler(m.type, context, m.text);
+    }
+}
+
+namespace {
+
+int terminateSignal[2] = {-1, -1};
+
+void OnTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(terminateSignal[1], &byte, 1);
+}
+
+} // namespace
+
+void CloseWhenTheSessionEnds(QApplication *application)
+{
+    // A signal handler may only write to a pipe; the event loop reads it.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminateSignal) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminateSignal[0], QSocketNotifier::Read, application);
+    QObject::connect(notifier, &QSocketNotifier::activated, application, [] {
+        char byte;
+        [[maybe_unused]] const auto read = ::read(terminateSignal[0], &byte, 1);
+        QApplication::closeAllWindows();
+    });
+    struct sigaction action{};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+}

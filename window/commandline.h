@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Whether the program's messages are Dutch: the messages locale (LC_ALL, else LC_MESSAGES,
+// else LANG) is a Dutch one.
+bool MessagesInDutch();
+
+// Answers --help and --version on standard output and ends the program, before anything
+// reaches for the display. Qt's own options, and anything else, are left to Qt.
+void AnswerOurOptions(int argc, char **argv);

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What starting and ending take on each window system: application_unix.cpp and
+// application_win.cpp each define these, and the build picks one.
+
+class QApplication;
+
+// Before the application object connects to the window system. On Linux: when there is no
+// display to reach, says so in one line and ends the program with exit code 1.
+void BeforeConnecting(int argc, char **argv);
+
+// Once the application object has connected.
+void AfterConnecting();
+
+// Closes every window, as its close box does, when the session ends the program.
+void CloseWhenTheSessionEnds(QApplication *application);
