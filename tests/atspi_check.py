@@ -51,6 +51,17 @@ expected = {
 }
 have = wait_for("the controls are not all there", lambda: expected <= named(app) and named(app))
 print("controls:", sorted(n for n in have if n[1]))
+gregorian = next(a for a in everything(app) if a.name == "Gregoriaanse kalender")
+julian = next(a for a in everything(app) if a.name == "Juliaanse kalender")
+
+
+def chosen():
+    """Which calendars a screen reader hears checked: (Gregorian, Julian)."""
+    return tuple(c.getState().contains(pyatspi.STATE_CHECKED) for c in (gregorian, julian))
+
+
+if chosen() != (True, False):
+    sys.exit(f"FAIL: after start the calendars are heard as checked {chosen()}, not (True, False)")
 year = next(a for a in everything(app) if a.name == "Jaar")
 print("Jaar, description:", year.description)
 if not year.description:
@@ -92,7 +103,6 @@ def press(node, name="Press"):
 # does nothing, as keys and clicks do.
 memo = next(a for a in everything(app) if a.name == "Uitkomst")
 listing = next(a for a in everything(app) if a.name == "Aan pasen gerelateerde feestdagen")
-julian = next(a for a in everything(app) if a.name == "Juliaanse kalender")
 press(listing)
 press(julian, "Toggle")
 time.sleep(0.5)
@@ -104,6 +114,12 @@ if julian.getState().contains(pyatspi.STATE_CHECKED):
 print("press on the feast-day button and toggle of the Julian calendar while the box is open: nothing")
 subprocess.run(["xdotool", "key", "Return"], check=True)
 wait_for("the message box did not close", lambda: box() is None)
+for calendar, heard in ((julian, (False, True)), (gregorian, (True, False))):
+    press(calendar, "Toggle")
+    wait_for(f"after toggling {calendar.name} the calendars are not heard as checked {heard}",
+             lambda: chosen() == heard)
+print("calendars heard as checked after start, after toggling Julian, after toggling Gregorian: "
+      "(True, False), (False, True), (True, False)")
 
 frame = next(a for a in app if a is not None and a.name == "Morvaldi")
 picture = next(a for a in everything(app) if a.name == "Informatie over het programma" and a is not frame

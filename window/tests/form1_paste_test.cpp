@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Paaszondag developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a paste or the context menu brings into the year field.
+
+#include "form1test.h"
+
+#include <QClipboard>
+#include <QMenu>
+
+#include <functional>
+
+namespace {
+
+// The field holds at most 32,767 characters, as single-line fields do, so that a huge paste
+// cannot freeze the window; what it keeps of a longer text is still refused as no year.
+TEST_F(Form1Test, YearFieldHoldsAtMost32767Characters)
+{
+    EXPECT_EQ(edit->maxLength(), 32767);
+    const struct
+    {
+        const char *how;
+        std::function<void(const QString &)> enter;
+    } ways[] = {
+        {"set", [this](const QString &text) { edit->setText(text); }},
+        {"pasted", [this](const QString &text) {
+             edit->clear();
+             edit->setFocus();
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto &way : ways) {
+        way.enter(QString(100'000, QLatin1Char('7')));
+        EXPECT_EQ(edit->text(), QString(32767, QLatin1Char('7'))) << way.how;
+        const TBoxSeen box = Click(button1);
+        EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!")) << way.how;
+    }
+}
+
+// A single-line field keeps the first line of a paste, wherever the cursor stands; the
+// grammar is otherwise untouched.
+TEST_F(Form1Test, APasteKeepsItsFirstLine)
+{
+    const struct
+    {
+        const char *field; // the field before; "|" is the cursor
+        const char *paste;
+        const char *kept;
+        const char *message; // the box Alt+B opens, if any
+    } cases[] = {
+        {"|", "2024\n", "2024", nullptr},
+        {"|", "2024\r\n", "2024", nullptr},
+        {"|", "2024\r", "2024", nullptr},
+        {"|", "2024\u2029", "2024", nullptr}, // a paragraph, as a word processor copies it
+        {"|", "2024\n1999\n", "2024", nullptr},
+        {"|", " 2024\n", " 2024", nullptr},
+        {"2|4", "02\n99", "2024", nullptr},
+        {"20|", "24\r\n", "2024", nullptr},
+        {"|", "2024 \n", "2024 ", "De invoer moet een jaartal zijn!"},
+        {"|", "\n2024", "", "De invoer moet een jaartal zijn!"},
+        {"|", "5000\n", "5000", "Over dit jaar kan geen voorspelling worden gemaakt!"},
+    };
+    for (const auto &c : cases) {
+        const QString field = QString::fromUtf8(c.field);
+        SCOPED_TRACE(QString::fromUtf8(c.paste).toUtf8().toPercentEncoding().toStdString());
+        edit->setText(QString(field).remove(QLatin1Char('|')));
+        edit->setFocus();
+        edit->setCursorPosition(int(field.indexOf(QLatin1Char('|'))));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.paste));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        const TBoxSeen box = PressMnemonic(Qt::Key_B);
+        EXPECT_EQ(box.text, QString::fromUtf8(c.message ? c.message : ""));
+        if (!c.message) {
+            EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
+        }
+    }
+}
+
+// The window is Dutch, so are Qt's own texts in it, whatever the locale.
+TEST_F(Form1Test, ContextMenusAreDutch)
+{
+    // The entries without their access keys; the keys themselves must differ within a menu.
+    const auto entries = [](QMenu *menu) {
+        QStringList texts;
+        QString keys;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp >= 0) {
+                EXPECT_FALSE(keys.contains(text.at(amp + 1).toLower())) << text.toStdString();
+                keys += text.at(amp + 1).toLower();
+            }
+            texts << QString(text).remove(QLatin1Char('&'));
+        }
+        delete menu;
+        return texts;
+    };
+    const QStringList dutch{QStringLiteral("Ongedaan maken"), QStringLiteral("Opnieuw"),
+                            QStringLiteral("Knippen"), QStringLiteral("Kopiëren"), QStringLiteral("Plakken"),
+                            QStringLiteral("Verwijderen"), QStringLiteral("Alles selecteren")};
+    EXPECT_EQ(entries(edit->createStandardContextMenu()), dutch);
+    EXPECT_EQ(entries(memo->createStandardContextMenu()), dutch);
+}
+
+TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
+{
+    const QString pastes[] = {
+        QString(1'000'000, QLatin1Char('9')),
+        QStringLiteral("20") + QChar(0) + QStringLiteral("24"),
+        QString(QChar(0)),
+        QStringLiteral("\u0662\u0660\u0662\u0664"),              // Arabic-Indic digits
+        QStringLiteral("\u0968\u0966\u0968\u096a"),              // Devanagari digits
+        QStringLiteral("\uff12\uff10\uff12\uff14"),              // fullwidth digits
+        QStringLiteral("\u200f2024"),                               // right-to-left mark
+        QStringLiteral("2024\u200e"),                               // left-to-right mark
+        QStringLiteral("\u202e4202"),                               // right-to-left override
+        QStringLiteral("2024") + QString::fromUtf8("\xf0\x9f\x90\xa3"), // an emoji
+        QString::fromUtf8("\xf0\x9f\x90\xa3"),
+        QStringLiteral("2.024"),
+        QStringLiteral("2,024"),
+        QStringLiteral("2\u202f024"),                               // narrow no-break space
+        QStringLiteral("\u00a02024"),
+    };
+    ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
+    QTest::mouseClick(button2, Qt::LeftButton);
+    const QString before = memo->toPlainText();
+    for (const QString &paste : pastes) {
+        SCOPED_TRACE(paste.left(20).toStdString());
+        QGuiApplication::clipboard()->setText(paste);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_FALSE(edit->text().isEmpty());
+        const TBoxSeen box = PressMnemonic(Qt::Key_B);
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.text, QStringLiteral("De invoer moet een jaartal zijn!"));
+        EXPECT_EQ(memo->toPlainText(), before);
+        EXPECT_EQ(PaasDatum, 45382.0);
+    }
+}
+
+} // namespace
