@@ -39,5 +39,12 @@ EOF
 grep -q "^Icon=$id$" "$desktop" || fail "the desktop entry names another icon"
 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/paaszondag.1.gz" >/dev/null 2>"$work/man.log" || fail "no manual page"
 [ ! -s "$work/man.log" ] || fail "the manual page has faults: $(cat "$work/man.log")"
+# The options the manual page describes are the ones the program answers to.
+options_in() { grep -oE -- '--[a-z]+' | sort -u; }
+man_options=$(MANWIDTH=80 man -E UTF-8 -l "$prefix/share/man/man1/paaszondag.1.gz" 2>/dev/null \
+    | sed -n '/^OPTIONS/,/^[A-Z]/p' | options_in)
+help_options=$(LC_ALL=C.UTF-8 "$prefix/bin/paaszondag" --help | options_in)
+[ "$man_options" = "$help_options" ] \
+    || fail "the manual page describes ${man_options//$'\n'/ }, --help names ${help_options//$'\n'/ }"
 [ -f "$prefix/share/doc/paaszondag/copyright" ] || fail "no copyright file"
-echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16 to 256 px and scalable; manual page and copyright"
+echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16 to 256 px and scalable; manual page (its options those of --help) and copyright"
