@@ -5,7 +5,6 @@
 
 #include "application.h"
 #include "feestdagen.h"
-#include "firstlinevalidator.h"
 #include "jpeg.h"
 #include "messagebox.h"
 #include "rawpictures.h"
@@ -84,7 +83,6 @@ TForm1::TForm1(QWidget *parent)
     setWindowIcon(RawIcon(QStringLiteral(":/pictures/kalender.argb")));
     const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
     ui->Image2->setPixmap(RawPictureAt(QStringLiteral(":/pictures/informatie.argb"), iconSize, devicePixelRatio()));
-    ui->Edit1->setValidator(new TFirstLineValidator(ui->Edit1));
     // The label hugs its text in whichever font stands in for MS Sans Serif.
     ui->Label1->adjustSize();
 

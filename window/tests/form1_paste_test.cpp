@@ -6,6 +6,8 @@
 #include "form1test.h"
 
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 
 #include <functional>
@@ -38,43 +40,98 @@ TEST_F(Form1Test, YearFieldHoldsAtMost32767Characters)
     }
 }
 
-// A single-line field keeps the first line of a paste, wherever the cursor stands; the
-// grammar is otherwise untouched.
+// A single-line field keeps the first line of a paste, wherever the cursor stands, and leaves
+// the cursor after what it kept; any of Unicode's mandatory line breaks ends the line. The
+// grammar is otherwise untouched, and Ctrl+Z gives back the field as it was.
 TEST_F(Form1Test, APasteKeepsItsFirstLine)
 {
     const struct
     {
         const char *field; // the field before; "|" is the cursor
         const char *paste;
-        const char *kept;
+        const char *kept; // "|" is the cursor after the paste
         const char *message; // the box Alt+B opens, if any
     } cases[] = {
-        {"|", "2024\n", "2024", nullptr},
-        {"|", "2024\r\n", "2024", nullptr},
-        {"|", "2024\r", "2024", nullptr},
-        {"|", "2024\u2029", "2024", nullptr}, // a paragraph, as a word processor copies it
-        {"|", "2024\n1999\n", "2024", nullptr},
-        {"|", " 2024\n", " 2024", nullptr},
-        {"2|4", "02\n99", "2024", nullptr},
-        {"20|", "24\r\n", "2024", nullptr},
-        {"|", "2024 \n", "2024 ", "De invoer moet een jaartal zijn!"},
-        {"|", "\n2024", "", "De invoer moet een jaartal zijn!"},
-        {"|", "5000\n", "5000", "Over dit jaar kan geen voorspelling worden gemaakt!"},
+        {"|", "2024\n", "2024|", nullptr},
+        {"|", "2024\r\n", "2024|", nullptr},
+        {"|", "2024\r", "2024|", nullptr},
+        {"|", "2024\u2029", "2024|", nullptr}, // a paragraph, as a word processor copies it
+        {"|", "2024\u2028", "2024|", nullptr}, // a line separator
+        {"|", "2024\u0085", "2024|", nullptr}, // next line
+        {"|", "2024\v", "2024|", nullptr},
+        {"|", "2024\f1999", "2024|", nullptr},
+        {"|", "2024\n1999\n", "2024|", nullptr},
+        {"|", " 2024\n", " 2024|", nullptr},
+        {"2|4", "02\n99", "202|4", nullptr},
+        {"20|", "24\r\n", "2024|", nullptr},
+        {"|", "2024 \n", "2024 |", "De invoer moet een jaartal zijn!"},
+        {"|", "\n2024", "|", "De invoer moet een jaartal zijn!"},
+        {"|", "5000\n", "5000|", "Over dit jaar kan geen voorspelling worden gemaakt!"},
+        {"|", "2024\u200b\n", "2024\u200b|", "De invoer moet een jaartal zijn!"}, // a zero-width space is no break
     };
     for (const auto &c : cases) {
         const QString field = QString::fromUtf8(c.field);
+        const QString kept = QString::fromUtf8(c.kept);
         SCOPED_TRACE(QString::fromUtf8(c.paste).toUtf8().toPercentEncoding().toStdString());
         edit->setText(QString(field).remove(QLatin1Char('|')));
         edit->setFocus();
         edit->setCursorPosition(int(field.indexOf(QLatin1Char('|'))));
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.paste));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(edit->text(), QString(kept).remove(QLatin1Char('|')));
+        EXPECT_EQ(edit->cursorPosition(), kept.indexOf(QLatin1Char('|')));
         const TBoxSeen box = PressMnemonic(Qt::Key_B);
         EXPECT_EQ(box.text, QString::fromUtf8(c.message ? c.message : ""));
         if (!c.message) {
             EXPECT_EQ(memo->toPlainText(), QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart."));
         }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString(field).remove(QLatin1Char('|'))) << "after Ctrl+Z";
+    }
+}
+
+// Type 1999, select it all and bring in "2024" with a line ending, by any way there is: the
+// field shows what a paste without the line ending would give, one Ctrl+Z gives back 1999 and
+// Ctrl+Shift+Z the paste again.
+TEST_F(Form1Test, UndoTakesBackAPasteThatHadALineBreak)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void()> bringIn;
+        const char *shown;
+    } ways[] = {
+        {"Ctrl+V", [this] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }, "2024"},
+        {"Shift+Insert", [this] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }, "2024"},
+        {"the context menu's Paste", [this] {
+             const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+             for (QAction *action : menu->actions())
+                 if (action->text().startsWith(QLatin1String("&Plakken")))
+                     action->trigger();
+         }, "2024"},
+        // A drop from elsewhere goes where it is dropped, here before the text.
+        {"dropped", [this] {
+             QMimeData data;
+             data.setText(QStringLiteral("2024\n"));
+             const QPointF at(2, edit->height() / 2);
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(edit, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(edit, &drop);
+         }, "20241999"},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        Type(QStringLiteral("1999"));
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("2024\n"));
+        way.bringIn();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(way.shown));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("1999"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(way.shown));
     }
 }
 
