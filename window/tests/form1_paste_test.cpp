@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QMenu>
 
 #include <functional>
@@ -133,6 +134,57 @@ TEST_F(Form1Test, UndoTakesBackAPasteThatHadALineBreak)
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(edit->text(), QString::fromUtf8(way.shown));
     }
+}
+
+// A paste or drop fills the output area up to 32,767 characters and no further, so that no
+// line can grow long enough to hold up the window; typing and listings are not bounded.
+TEST_F(Form1Test, APasteFillsTheOutputAreaUpTo32767Characters)
+{
+    const QString huge(1'000'000, QLatin1Char('7'));
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const struct
+    {
+        const char *name;
+        QString before; // the output area, all of it selected if selectAll
+        bool selectAll;
+        QString paste;
+        qsizetype after;
+    } cases[] = {
+        {"into an empty area", {}, false, huge, 32767},
+        {"after a listing", {}, false, huge, 32767},
+        {"over a selection, which makes room", QString(30'000, QLatin1Char('x')), true, huge, 32767},
+        {"into a full area", QString(32767, QLatin1Char('x')), false, QStringLiteral("2024"), 32767},
+        {"small enough", QStringLiteral("abc"), false, QStringLiteral("2024\n1999"), 12},
+        {"never half a character", QString(32766, QLatin1Char('x')), false, emoji, 32766},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        memo->setPlainText(c.before);
+        if (std::string_view(c.name) == "after a listing")
+            PressMnemonic(Qt::Key_A);
+        memo->setFocus();
+        if (c.selectAll)
+            memo->selectAll();
+        else
+            memo->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(c.paste);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText().size(), c.after);
+    }
+    // Dropped, the same.
+    memo->clear();
+    QMimeData data;
+    data.setText(huge);
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->viewport(), &drop);
+    EXPECT_EQ(memo->toPlainText().size(), 32767) << "dropped";
+    // Listings and typing go on past the bound.
+    PressMnemonic(Qt::Key_A);
+    QTest::keyClicks(memo, QStringLiteral("ok"));
+    EXPECT_EQ(memo->toPlainText().size(), 32767 + ListingDayZero.join(QLatin1Char('\n')).size() + 1 + 2);
 }
 
 // The window is Dutch, so are Qt's own texts in it, whatever the locale.
