@@ -11,6 +11,7 @@
 #   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
 #   options      --help and --version answer on stdout with exit code 0, display or not;
 #                Qt's own -platform still chooses the platform
+#   command-line a table of arguments, with a display and without: exit code and first line
 program=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
@@ -151,7 +152,7 @@ options)
     grep -q '^Gebruik: paaszondag' "$work/out" || fail "the help is not Dutch for a Dutch messages locale"
     answer LC_MESSAGES=nl_NL.UTF-8 -- --version
     grep -q '^Licentie GPL-3.0-or-later ' "$work/out" || fail "the licence line is not Dutch for a Dutch messages locale"
-    # After "--" nothing is an option; anything else is ignored, as ever.
+    # After "--" nothing is an option; without a display, that comes first.
     for arguments in "-- --help" "--bogus"; do
         # shellcheck disable=SC2086 # the arguments are words
         answer -- $arguments
@@ -163,6 +164,56 @@ options)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen \
         2>"$work/err" || status=$?
     [ "$status" -eq 124 ] || fail "-platform offscreen: exit code $status, not still running: $(cat "$work/err")"
+    ;;
+command-line)
+    start_xvfb "$work"
+    # [out_to=FILE] row EXPECTED-EXIT EXPECTED-FIRST-LINE (a regular expression) ENV... --
+    # ARGUMENTS...: runs the program for up to 3 s (exit 124: the window came up and stayed),
+    # its standard output into FILE if given, and prints its row.
+    row() {
+        local expected_status=$1 pattern=$2 settings=()
+        shift 2
+        while [ "$1" != -- ]; do settings+=("$1"); shift; done
+        shift
+        status=0
+        env -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "${settings[@]}" timeout 3 "$program" "$@" \
+            >"${out_to:-$work/out}" 2>"$work/err" || status=$?
+        local first shown
+        first=$(grep -v '^QStandardPaths' "$work/err" | head -1 || true)
+        shown=$first
+        [ -n "$shown" ] || shown=$(head -1 "$work/out")
+        printf '%-28s %-24s exit %3s  %s\n' "$(printf '%q ' "$@")" "${settings[*]}" "$status" "${shown:0:150}"
+        [ "$status" -eq "$expected_status" ] || fail "$*: exit code $status, not $expected_status"
+        [[ $first =~ $pattern ]] || fail "$*: the first line on stderr is not /$pattern/"
+        if [ "$status" -ne 124 ] && [ "$status" -ne 0 ]; then
+            [ "$(grep -vc '^QStandardPaths' "$work/err")" -eq 1 ] || fail "$*: not one line"
+        fi
+    }
+    unknown='^paaszondag: unknown option "%s" \(paaszondag --help lists the options\)$'
+    echo "with a display ($DISPLAY):"
+    # shellcheck disable=SC2059 # the pattern is the format
+    for option in --foo --versio -v --help=x -platformx; do
+        row 2 "$(printf "$unknown" "$option")" -- "$option"
+    done
+    row 2 '^paaszondag: onbekende optie "--foo" \(paaszondag --help noemt de opties\)$' LC_MESSAGES=nl_NL.UTF-8 -- --foo
+    row 2 '^paaszondag: unknown option "-\\e\[2J"' -- $'-\e[2J'
+    # What is not an option, Qt's own options, and anything after "--", open the window.
+    for arguments in "" "-" "paasdatum.txt" "-- --foo" "-reverse" "-style fusion" "-display $DISPLAY"; do
+        # shellcheck disable=SC2086 # the arguments are words
+        row 124 '^$' -- $arguments
+    done
+    row 1 '^paaszondag: the platform "nosuch" did not come up; Qt: Could not find the Qt platform plugin "nosuch".*Available platform plugins are: .*xcb' \
+        -- -platform nosuch
+    row 1 '^paaszondag: the platform "linuxfb" did not come up; Qt: .*' QT_QPA_PLATFORM=linuxfb --
+    row 1 '^paaszondag: het platform "nosuch" komt niet op; Qt: ' LC_MESSAGES=nl_NL.UTF-8 -- -platform nosuch
+    out_to=/dev/full row 1 '^paaszondag: write error: No space left on device$' -- --version
+    out_to=/dev/full row 1 '^paaszondag: kan niet schrijven: ' LC_MESSAGES=nl_NL.UTF-8 -- --help
+    echo "without a display:"
+    unset DISPLAY
+    row 1 '^paaszondag: no display to show the window on' -- --foo
+    row 1 '^paaszondag: cannot reach the display \(DISPLAY=":4242".*; Qt: could not connect to display :4242' DISPLAY=:4242 --
+    row 0 '^$' -- --version
+    row 1 '^paaszondag: the platform "nosuch" did not come up' -- -platform nosuch
     ;;
 *)
     fail "no case '$2'"

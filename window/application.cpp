@@ -27,17 +27,16 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
-QString QuotedForOneLine(const QString &value)
+QString EscapedForOneLine(const QString &value)
 {
-    QString quoted = QStringLiteral("\"");
+    QString escaped;
     for (const char32_t c : value.toUcs4()) {
         switch (c) {
-        case U'"': quoted += QLatin1String("\\\""); continue;
-        case U'\\': quoted += QLatin1String("\\\\"); continue;
-        case U'\n': quoted += QLatin1String("\\n"); continue;
-        case U'\r': quoted += QLatin1String("\\r"); continue;
-        case U'\t': quoted += QLatin1String("\\t"); continue;
-        case U'\x1b': quoted += QLatin1String("\\e"); continue;
+        case U'\\': escaped += QLatin1String("\\\\"); continue;
+        case U'\n': escaped += QLatin1String("\\n"); continue;
+        case U'\r': escaped += QLatin1String("\\r"); continue;
+        case U'\t': escaped += QLatin1String("\\t"); continue;
+        case U'\x1b': escaped += QLatin1String("\\e"); continue;
         }
         switch (QChar::category(c)) {
         case QChar::Other_Control:
@@ -45,14 +44,19 @@ QString QuotedForOneLine(const QString &value)
         case QChar::Other_Surrogate:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
-            quoted += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
-                                : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+            escaped += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                                 : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
             break;
         default:
-            quoted += QString::fromUcs4(&c, 1);
+            escaped += QString::fromUcs4(&c, 1);
         }
     }
-    return quoted + QLatin1Char('"');
+    return escaped;
+}
+
+QString QuotedForOneLine(const QString &value)
+{
+    return QLatin1Char('"') + EscapedForOneLine(value).replace(QLatin1Char('"'), QLatin1String("\\\"")) + QLatin1Char('"');
 }
 
 namespace {
@@ -70,6 +74,7 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(Connecting(argc, argv), argv)
 {
     AfterConnecting();
+    RefuseUnknownOptions(argc, argv);
     // Lets the desktop match the window to its entry, and so to its icon.
     setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
     setStyle(new TStyle);

@@ -83,22 +83,72 @@ void OnDisplayDeadline(int)
     ::_exit(1);
 }
 
-[[noreturn]] void NoDisplay(bool connectionFailed)
+// The platform asked for, by -platform or QT_QPA_PLATFORM; empty where Qt chooses.
+QString askedPlatform;
+
+// Whether platform is one that shows windows on a display the environment names.
+bool OnADisplay(const QString &platform)
+{
+    return platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))
+        || platform.startsWith(QLatin1String("wayland"));
+}
+
+// Qt's own account of what went wrong, on one line: its messages while connecting, and
+// fatal, without its advice to reinstall, which does not apply.
+QString QtReason(const QString &fatal)
+{
+    QStringList texts;
+    for (const THeldMessage &m : heldMessages)
+        texts << m.text;
+    texts << fatal;
+    QStringList lines;
+    for (const QString &text : texts) {
+        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QLatin1String("This application failed to start")))
+                lines << line.trimmed();
+        }
+    }
+    return EscapedForOneLine(lines.join(QLatin1String("; ")));
+}
+
+[[noreturn]] void SayAndEnd(const QString &line)
 {
     ::alarm(0);
-    const bool noWaylandSupport = std::any_of(heldMessages.begin(), heldMessages.end(), [](const THeldMessage &m) {
-        return m.text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
-    });
-    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage(connectionFailed, noWaylandSupport)));
+    std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     // Out at once: the application object is half made, nothing else needs ending.
     std::_Exit(1);
 }
 
+[[noreturn]] void NoDisplay()
+{
+    SayAndEnd(NoDisplayMessage(false));
+}
+
+// The platform did not come up: on a display platform, the display could not be reached.
+// The line ends with Qt's reason, where it gave one.
+[[noreturn]] void PlatformDown(const QString &platform, const QString &fatal)
+{
+    const bool dutch = MessagesInDutch();
+    QString line;
+    if (OnADisplay(platform)) {
+        const bool noWaylandSupport = std::any_of(heldMessages.begin(), heldMessages.end(), [](const THeldMessage &m) {
+            return m.text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
+        });
+        line = NoDisplayMessage(true, noWaylandSupport);
+    } else {
+        line = (dutch ? QStringLiteral("paaszondag: het platform %1 komt niet op")
+                      : QStringLiteral("paaszondag: the platform %1 did not come up"))
+                   .arg(QuotedForOneLine(platform));
+    }
+    const QString reason = QtReason(fatal);
+    SayAndEnd(reason.isEmpty() ? line : line + QLatin1String("; Qt: ") + reason);
+}
+
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg)
-        NoDisplay(true);
+        PlatformDown(askedPlatform, text);
     heldMessages.append({type, QByteArray(context.category), text});
 }
 
@@ -108,12 +158,14 @@ void BeforeConnecting(int argc, char **argv)
 {
     // A write to an X server that has gone must fail as an error Qt reports, not kill us.
     std::signal(SIGPIPE, SIG_IGN);
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
-               return argument == "-platform" || argument == "--platform";
-           });
-    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        NoDisplay(false);
+    askedPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform")
+            askedPlatform = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    if (askedPlatform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        NoDisplay();
     qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
     noAnswerLine = NoDisplayMessage(true).toLocal8Bit() + '\n';
     std::signal(SIGALRM, OnDisplayDeadline);
@@ -124,6 +176,10 @@ void AfterConnecting()
 {
     ::alarm(0);
     std::signal(SIGALRM, SIG_DFL);
+    // A platform can come up without a screen (linuxfb without a framebuffer, say); the
+    // window would then fail where Qt aborts.
+    if (!QGuiApplication::primaryScreen())
+        PlatformDown(QGuiApplication::platformName(), {});
     qInstallMessageHandler(qtMessageHandler);
     for (const THeldMessage &m : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());

@@ -3,10 +3,13 @@
 
 #include "commandline.h"
 
+#include "application.h"
 #include "shortdateformat.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -76,9 +79,34 @@ void AnswerOurOptions(int argc, char **argv)
             return;
         for (const TOption &option : Options) {
             if (argument == option.name) {
-                std::fputs(option.answer(MessagesInDutch()).c_str(), stdout);
+                const bool dutch = MessagesInDutch();
+                std::fputs(option.answer(dutch).c_str(), stdout);
+                // What could not be written is an error, as a full disk or a closed pipe.
+                if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                    std::fprintf(stderr, "paaszondag: %s: %s\n", dutch ? "kan niet schrijven" : "write error",
+                                 std::strerror(errno));
+                    std::exit(1);
+                }
                 std::exit(0);
             }
         }
+    }
+}
+
+void RefuseUnknownOptions(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return;
+        // Anything else, a file name say, is left alone, as ever.
+        if (argument.size() < 2 || argument[0] != '-')
+            continue;
+        const bool dutch = MessagesInDutch();
+        const QString option = QuotedForOneLine(QString::fromLocal8Bit(argv[i]));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
+                                      : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option)));
+        std::exit(2);
     }
 }
