@@ -4,8 +4,9 @@
 
 # How the program meets its display. usage: display_test.sh PROGRAM CASE, where CASE is
 #   unreachable  no display set, or one that is not there: one line on stderr, exit code 1
-#   silent       a display that takes the connection but never answers: after the program's
-#                deadline the same one line, exit code 1
+#   silent       a display that takes the connection but never answers: after a few seconds
+#                a line that says the program waits, after a long silence the line above,
+#                exit code 1
 #   server-gone  the X server goes away under the running program: Qt's message and exit
 #                code 1, never death by a signal (ten rounds)
 #   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
@@ -16,6 +17,9 @@ program=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
+# How long a run may take: the program gives up on a silent display after 30 s.
+run_seconds=45
+
 # run_without_display [ENV...] [-- ARGUMENTS...]: runs the program with only these display
 # settings and arguments; leaves its exit code in status, what it printed in $work/out and
 # $work/err.
@@ -24,7 +28,7 @@ run_without_display() {
     while [ $# -gt 0 ] && [ "$1" != -- ]; do settings+=("$1"); shift; done
     [ $# -eq 0 ] || shift
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout 20 "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout "$run_seconds" "$program" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
 }
 
@@ -107,12 +111,14 @@ silent)
     display=":$(cat "$work/silent")"
     started=$SECONDS
     run_without_display LC_ALL=C.UTF-8 DISPLAY="$display"
-    echo "[DISPLAY=$display] exit $status after $((SECONDS - started)) s: $(cat "$work/err")"
-    [ "$status" -ne 124 ] || fail "still waiting for the display after 20 s"
+    echo "[DISPLAY=$display] exit $status after $((SECONDS - started)) s:"
+    cat "$work/err"
+    [ "$status" -ne 124 ] || fail "still waiting for the display after $run_seconds s"
     [ "$status" -eq 1 ] || fail "exit code $status, not 1"
-    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
-    expected="paaszondag: cannot reach the display (DISPLAY=\"$display\", WAYLAND_DISPLAY is not set, QT_QPA_PLATFORM is not set)"
-    [ "$(cat "$work/err")" = "$expected" ] || fail "not the line: $expected"
+    settings="DISPLAY=\"$display\", WAYLAND_DISPLAY is not set, QT_QPA_PLATFORM is not set"
+    expected="paaszondag: still waiting for the display ($settings); Ctrl+C stops
+paaszondag: cannot reach the display ($settings)"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "not the lines: $expected"
     ;;
 server-gone)
     for round in $(seq 10); do
@@ -184,7 +190,7 @@ command-line)
         [ -n "$shown" ] || shown=$(head -1 "$work/out")
         printf '%-28s %-24s exit %3s  %s\n' "$(printf '%q ' "$@")" "${settings[*]}" "$status" "${shown:0:150}"
         [ "$status" -eq "$expected_status" ] || fail "$*: exit code $status, not $expected_status"
-        [[ $first =~ $pattern ]] || fail "$*: the first line on stderr is not /$pattern/"
+        [[ $first =~ $pattern ]] || fail "$*: the first line on stderr is not /$pattern/ but: $(cat "$work/err")"
         if [ "$status" -ne 124 ] && [ "$status" -ne 0 ]; then
             [ "$(grep -vc '^QStandardPaths' "$work/err")" -eq 1 ] || fail "$*: not one line"
         fi

@@ -13,10 +13,18 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,14 +40,19 @@ QString Setting(const char *variable, bool dutch)
     return QLatin1String(variable) + QLatin1Char('=') + QuotedForOneLine(value);
 }
 
+// The settings that choose the display, for the lines about it.
+QString DisplaySettings(bool dutch)
+{
+    return QStringList{Setting("DISPLAY", dutch), Setting("WAYLAND_DISPLAY", dutch), Setting("QT_QPA_PLATFORM", dutch)}
+        .join(QStringLiteral(", "));
+}
+
 // The one line the program prints when there is no display (connectionFailed false) or it
 // cannot reach the one the environment names; in Dutch when the messages locale is Dutch.
 QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport = false)
 {
     const bool dutch = MessagesInDutch();
-    const QString settings = QStringList{Setting("DISPLAY", dutch), Setting("WAYLAND_DISPLAY", dutch),
-                                         Setting("QT_QPA_PLATFORM", dutch)}
-                                 .join(QStringLiteral(", "));
+    const QString settings = DisplaySettings(dutch);
     if (!connectionFailed)
         return dutch ? QStringLiteral("paaszondag: geen beeldscherm om het venster op te tonen (%1)").arg(settings)
                      : QStringLiteral("paaszondag: no display to show the window on (%1)").arg(settings);
@@ -62,26 +75,92 @@ struct THeldMessage
 QList<THeldMessage> heldMessages;
 QtMessageHandler qtMessageHandler = nullptr;
 
-// How long the display has to answer. One that takes the connection but never answers
-// would otherwise keep us waiting for ever, without a word.
-constexpr unsigned DisplayDeadlineSeconds = 5;
+// A display that answers, however slowly, is waited for: the main thread, connecting, then
+// keeps waking up for its answers. One that takes the connection and then says nothing
+// would keep us waiting for ever without a word, so after a few seconds of silence we say
+// that we wait, and after a long one we give up. Over a link with a one-way delay of 200 ms
+// the longest silence while Qt connects is about half a second.
+constexpr auto NoticeAfter = std::chrono::seconds(5);
+constexpr auto GiveUpAfter = std::chrono::seconds(30);
 
-// Made before connecting: past the deadline, the alarm's handler may only write it out.
-QByteArray noAnswerLine;
-
-void OnDisplayDeadline(int)
+// Watches the main thread while it connects; made before connecting, ended once connected.
+class TDisplayWatch
 {
-    const char *next = noAnswerLine.constData();
-    qsizetype left = noAnswerLine.size();
-    while (left > 0) {
-        const ssize_t written = ::write(STDERR_FILENO, next, size_t(left));
-        if (written <= 0)
-            break;
-        next += written;
-        left -= written;
+public:
+    TDisplayWatch(QByteArray waiting, QByteArray givingUp)
+        : m_status("/proc/self/task/" + std::to_string(::gettid()) + "/status")
+        , m_waiting(std::move(waiting))
+        , m_givingUp(std::move(givingUp))
+        , m_thread([this] { Watch(); })
+    {
     }
-    ::_exit(1);
-}
+
+    ~TDisplayWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_connected = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+private:
+    // How often the main thread has gone to sleep and woken again. Read without Qt: the
+    // first thread to make a Qt object is the one Qt takes for the main thread.
+    long long Wakeups() const
+    {
+        const int fd = ::open(m_status.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        char buffer[4096];
+        const ssize_t size = ::read(fd, buffer, sizeof buffer - 1);
+        ::close(fd);
+        if (size <= 0)
+            return -1;
+        buffer[size] = '\0';
+        const char *field = std::strstr(buffer, "\nvoluntary_ctxt_switches:");
+        return field ? std::atoll(field + 26) : -1;
+    }
+
+    void Watch()
+    {
+        using Clock = std::chrono::steady_clock;
+        long long seen = Wakeups();
+        auto heard = Clock::now();
+        bool noticed = false;
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return m_connected; })) {
+            const long long now = Wakeups();
+            if (now != seen) {
+                seen = now;
+                heard = Clock::now();
+                continue;
+            }
+            const auto silence = Clock::now() - heard;
+            if (silence >= GiveUpAfter) {
+                std::fputs(m_givingUp.constData(), stderr);
+                std::fflush(stderr);
+                ::_exit(1);
+            }
+            if (silence >= NoticeAfter && !noticed) {
+                std::fputs(m_waiting.constData(), stderr);
+                std::fflush(stderr);
+                noticed = true;
+            }
+        }
+    }
+
+    std::string m_status;
+    QByteArray m_waiting;
+    QByteArray m_givingUp;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_connected = false;
+    std::thread m_thread;
+};
+
+std::optional<TDisplayWatch> displayWatch;
 
 // The platform asked for, by -platform or QT_QPA_PLATFORM; empty where Qt chooses.
 QString askedPlatform;
@@ -113,7 +192,6 @@ QString QtReason(const QString &fatal)
 
 [[noreturn]] void SayAndEnd(const QString &line)
 {
-    ::alarm(0);
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     // Out at once: the application object is half made, nothing else needs ending.
@@ -167,15 +245,19 @@ void BeforeConnecting(int argc, char **argv)
     if (askedPlatform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDisplay();
     qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
-    noAnswerLine = NoDisplayMessage(true).toLocal8Bit() + '\n';
-    std::signal(SIGALRM, OnDisplayDeadline);
-    ::alarm(DisplayDeadlineSeconds);
+    const bool dutch = MessagesInDutch();
+    const QString settings = DisplaySettings(dutch);
+    displayWatch.emplace((dutch ? QStringLiteral("paaszondag: wacht nog op het beeldscherm (%1); Ctrl+C stopt")
+                                : QStringLiteral("paaszondag: still waiting for the display (%1); Ctrl+C stops"))
+                                 .arg(settings)
+                                 .toLocal8Bit()
+                             + '\n',
+                         NoDisplayMessage(true).toLocal8Bit() + '\n');
 }
 
 void AfterConnecting()
 {
-    ::alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
+    displayWatch.reset();
     // A platform can come up without a screen (linuxfb without a framebuffer, say); the
     // window would then fail where Qt aborts.
     if (!QGuiApplication::primaryScreen())
