@@ -36,21 +36,23 @@ def everything(node):
             yield from everything(child)
 
 
+# Roles are compared as AT-SPI's numbers: the names it gives them change between releases
+# (Debian 13's at-spi2-core calls a push button "button").
 def named(app):
-    return {(a.getRoleName(), a.name) for a in everything(app)}
+    return {(a.getRole(), a.name) for a in everything(app)}
 
 
 app = wait_for("the program is not on the accessibility bus", application)
 expected = {
-    ("text", "Jaar"),
-    ("radio button", "Gregoriaanse kalender"),
-    ("radio button", "Juliaanse kalender"),
-    ("push button", "Berekenen paaszondag"),
-    ("push button", "Aan pasen gerelateerde feestdagen"),
-    ("text", "Uitkomst"),
+    (pyatspi.ROLE_TEXT, "Jaar"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Gregoriaanse kalender"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Juliaanse kalender"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Berekenen paaszondag"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Aan pasen gerelateerde feestdagen"),
+    (pyatspi.ROLE_TEXT, "Uitkomst"),
 }
-have = wait_for("the controls are not all there", lambda: expected <= named(app) and named(app))
-print("controls:", sorted(n for n in have if n[1]))
+wait_for("the controls are not all there", lambda: expected <= named(app))
+print("controls:", sorted((a.getRoleName(), a.name) for a in everything(app) if a.name))
 gregorian = next(a for a in everything(app) if a.name == "Gregoriaanse kalender")
 julian = next(a for a in everything(app) if a.name == "Juliaanse kalender")
 
@@ -79,7 +81,7 @@ message = "De invoer moet een jaartal zijn!"
 def box(text=message, title=None):
     """The open message box that shows text, or has title; None when there is none."""
     for a in everything(app):
-        if a.getRoleName() in ("alert", "dialog") and (
+        if a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and (
                 a.name == title if title else any(c.name == text for c in everything(a))):
             return a
     return None
@@ -123,14 +125,14 @@ print("calendars heard as checked after start, after toggling Julian, after togg
 
 frame = next(a for a in app if a is not None and a.name == "Morvaldi")
 picture = next(a for a in everything(app) if a.name == "Informatie over het programma" and a is not frame
-               and a.getRoleName() != "dialog")
+               and a.getRole() != pyatspi.ROLE_DIALOG)
 print(f"window: role {frame.getRoleName()!r}, actions {actions(frame)}")
 print(f"information picture: role {picture.getRoleName()!r}, actions {actions(picture)}")
-if frame.getRoleName() != "frame":
+if frame.getRole() != pyatspi.ROLE_FRAME:
     sys.exit("FAIL: the window is not a frame")
 if "Press" not in actions(picture):
     sys.exit("FAIL: the information picture cannot be pressed")
-if [a for a in everything(app) if a.getRoleName() == "frame"] != [frame]:
+if [a for a in everything(app) if a.getRole() == pyatspi.ROLE_FRAME] != [frame]:
     sys.exit("FAIL: more than the window is a frame")
 press(picture)
 information = "Informatie over het programma"

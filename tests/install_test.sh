@@ -18,7 +18,21 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
+# AppStream 1.0 and later call a metainfo without a homepage incomplete; a homepage is the
+# packager's to give. So the metainfo is checked as the build made it where it has one or
+# AppStream takes it without, and as the same build makes it with one in any case.
+validate() { appstreamcli validate --no-net --pedantic "$1" || fail "appstreamcli rejects the metainfo${2:-}"; }
+if grep -q '<url type="homepage">' "$metainfo" || ! appstreamcli --version | grep -q 'version: [1-9]'; then
+    validate "$metainfo"
+fi
+if ! grep -q '<url type="homepage">' "$metainfo"; then
+    cmake -DPAASZONDAG_APP_ID="$id" -DPAASZONDAG_HOMEPAGE=https://paaszondag.invalid \
+        -DMETAINFO_OUTPUT="$work/with-homepage.xml" -P "$(dirname "$0")/../desktop/metainfo.cmake"
+    validate "$work/with-homepage.xml" " with a homepage"
+    # Only the homepage and its screenshot set the two apart.
+    diff <(sed '/<url type="homepage">/,/<\/screenshots>/d' "$work/with-homepage.xml") "$metainfo" >/dev/null \
+        || fail "the metainfo with a homepage differs from the build's in more than the homepage"
+fi
 for size in 16 24 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "no ${size}px icon"

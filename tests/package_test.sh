@@ -9,10 +9,12 @@
 source "$(dirname "$0")/../tools/lib.sh"
 package=$(dirname "$0")/../tools/package
 export DEBFULLNAME="Paaszondag test" DEBEMAIL="test@paaszondag.invalid"
+# A published package has a homepage: Debian 13's lintian finds the metainfo incomplete without.
+homepage=-DPAASZONDAG_HOMEPAGE=https://paaszondag.invalid
 for folder in one two; do
     mask=022
     [ "$folder" = two ] && mask=077
-    (umask "$mask" && PAASZONDAG_PACKAGE_BUILD="$work/$folder" bash "$package") >"$work/$folder.log" 2>&1 \
+    (umask "$mask" && PAASZONDAG_PACKAGE_BUILD="$work/$folder" bash "$package" "$homepage") >"$work/$folder.log" 2>&1 \
         || { cat "$work/$folder.log" >&2; fail "the package build in $folder failed"; }
 done
 one=$(cd "$work/one" && sha256sum paaszondag_*.deb)

@@ -19,7 +19,8 @@ env -u DISPLAY WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBU
     "$program" 2>"$work/app.log" &
 app=$!
 pids+=("$app")
-titled() { grep -q 'set_title("Morvaldi")' "$work/app.log" && grep -q 'wl_surface@[0-9]*\.commit' "$work/app.log"; }
+# libwayland 1.23 writes an object as wl_surface#3, older ones as wl_surface@3.
+titled() { grep -q 'set_title("Morvaldi")' "$work/app.log" && grep -q 'wl_surface[@#][0-9]*\.commit' "$work/app.log"; }
 wait_for 100 titled || fail "no window on Wayland: $(grep -v '^\[' "$work/app.log" | tail -20)"
 sleep 1 # up for a second on screen
 kill -0 "$app" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$work/app.log" | tail -20)"

@@ -59,7 +59,7 @@ build_packages=("${minimal_packages[@]}" libgtest-dev libbenchmark-dev libxdamag
                 fonts-dejavu-core fonts-liberation2)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
 # shellcheck disable=SC2034
-sanitize_packages=(clang libclang-rt-14-dev)
+sanitize_packages=(clang libclang-rt-dev llvm)
 
 # Configures build folder $1 the first time, and again when CMake settings follow it.
 configure() {

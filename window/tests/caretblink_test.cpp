@@ -43,7 +43,7 @@ TEST(CaretBlinkTimeout, AnIdleFieldStopsRedrawingUntilTheUserIsBack)
     edit.setMaxLength(std::numeric_limits<int>::max());
     edit.setText(QString(100'000, QLatin1Char('9')));
     edit.show();
-    QApplication::setActiveWindow(&edit);
+    edit.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
     edit.setFocus();
     TPaintCounter paints(&edit);

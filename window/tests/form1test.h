@@ -34,7 +34,7 @@ protected:
         PaasKalender = Kalender::Gregoriaans;
         form = std::make_unique<TForm1>();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         edit = Find<QLineEdit>("Edit1");
         memo = Find<QPlainTextEdit>("Memo1");

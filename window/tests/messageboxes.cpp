@@ -24,8 +24,10 @@ TBoxSeen TMessageBoxes::Open(const std::function<void()> &trigger)
     m_expected = nullptr;
     // A window manager hands activation back to the window the box covered; the offscreen
     // platform has none, so the test does it.
-    if (seen.owner)
-        QApplication::setActiveWindow(seen.owner);
+    if (seen.owner) {
+        seen.owner->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(seen.owner));
+    }
     return seen;
 }
 
@@ -40,7 +42,7 @@ void TMessageBoxes::Poll()
         QWidget *owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         box->done(QMessageBox::Ok);
         if (owner)
-            QApplication::setActiveWindow(owner);
+            owner->activateWindow();
         return;
     }
     TBoxSeen &seen = *m_expected;
