@@ -3,6 +3,8 @@
 
 #include "yearedit.h"
 
+#include <QAction>
+#include <QChildEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QValidator>
@@ -81,6 +83,10 @@ void TYearEdit::paste()
 
 bool TYearEdit::event(QEvent *event)
 {
+    // The standard context menu is made as a child of the field; its actions are watched for
+    // as they are added.
+    if (event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
     // A drop is cut before Qt sees it, so that Qt's own drop, which marks its place in the
     // undo history by moving the cursor there, inserts the first line alone.
     if (event->type() == QEvent::Drop) {
@@ -101,4 +107,17 @@ bool TYearEdit::event(QEvent *event)
     }
     // Paste by key or middle button, and input methods, come as events.
     return UserAction([&] { return QLineEdit::event(event); });
+}
+
+bool TYearEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt 6.8's standard context menu connects its Paste to QLineEdit::paste itself, past this
+    // class's; by the time the next action is added, Paste is connected, and is connected here
+    // instead.
+    if (event->type() == QEvent::ActionAdded) {
+        auto *action = watched->findChild<QAction *>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
+        if (action && disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, &TYearEdit::paste);
+    }
+    return QLineEdit::eventFilter(watched, event);
 }

@@ -22,11 +22,12 @@ public:
     explicit TYearEdit(QWidget *parent = nullptr);
 
 public Q_SLOTS:
-    // The context menu's Paste, which Qt connects by this name.
+    // The context menu's Paste: Qt 6.4 connects it by this name, later ones are connected here.
     void paste();
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class TFirstLine;
