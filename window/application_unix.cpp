@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -234,6 +235,14 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext &context, cons
 
 void BeforeConnecting(int argc, char **argv)
 {
+    // The C library sets no category at all when one of them names a locale that is not
+    // installed (LC_MESSAGES=nl_NL.UTF-8 without it, say), which leaves the C locale, and Qt 6.8
+    // then warns before anything else that its encoding is not UTF-8. The categories that can
+    // be set are set, so that LANG=C.UTF-8 still gives UTF-8.
+    if (!std::setlocale(LC_ALL, "")) {
+        for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES})
+            std::setlocale(category, "");
+    }
     // A write to an X server that has gone must fail as an error Qt reports, not kill us.
     std::signal(SIGPIPE, SIG_IGN);
     askedPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
