@@ -97,5 +97,7 @@ configure_and_build_tests() {
 }
 
 # Sanitizer settings for running anything from the sanitizer build.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+# The count of matched suppressions that LeakSanitizer prints at exit would be taken for the
+# program's own output by the tests that read its standard error.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
