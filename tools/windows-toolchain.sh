@@ -12,6 +12,18 @@ windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-u
                   qt6-base-dev libjpeg62-turbo-dev python3)
 triple=x86_64-w64-mingw32
 
+# windows_release_fits: says on stdout why not when this is not Debian 12. The recipe builds
+# the Qt source of the release it runs on, and win64/qtbase-without-wintab.patch fits Debian
+# 12's Qt 6.4.2 only: Qt 6.8's build files and pointer handler have moved on.
+windows_release_fits() {
+    local id pretty
+    id=$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")
+    pretty=$(. /etc/os-release && echo "${PRETTY_NAME:-an unknown system}")
+    [ "$id" = debian-12 ] && return 0
+    echo "the Windows build needs Debian 12 (bookworm), whose Qt 6.4.2 its patch is for; this is $pretty"
+    return 1
+}
+
 # apt-get source needs a deb-src entry; add one for each archive the machine already uses.
 ensure_deb_src() {
     if grep -Eqs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
