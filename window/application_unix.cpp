@@ -6,7 +6,7 @@
 #include "platform.h"
 
 #include "application.h"
-#include "commandline.h"
+#include "shortdateformat.h"
 
 #include <QApplication>
 #include <QList>
@@ -28,6 +28,16 @@
 #include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
+
+bool MessagesInDutch()
+{
+    return QLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
+}
+
+std::FILE *WhereToWrite(std::FILE *stream)
+{
+    return stream;
+}
 
 namespace {
 

@@ -2,9 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // On Windows the window system is always there, and at a log-off or shut-down the process
-// is ended at once: there is nothing to connect to, wait for or close.
+// is ended at once: there is nothing to connect to, wait for or close. Messages follow the
+// display language and go to the console window the program was started from.
 
 #include "platform.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <cstdio>
+#include <windows.h>
+
+bool MessagesInDutch()
+{
+    // Windows asks for the display language first.
+    const QStringList languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Dutch;
+}
+
+std::FILE *WhereToWrite(std::FILE *stream)
+{
+    // Redirected, the stream is there; started from a console window, it is not, and the
+    // console is reached through CONOUT$. A second stream finds the console already attached.
+    if (_fileno(stream) >= 0
+        || (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED))
+        return stream;
+    std::FILE *console = std::fopen("CONOUT$", "w");
+    return console ? console : stream;
+}
 
 void BeforeConnecting(int, char **) {}
 

@@ -4,7 +4,7 @@
 #include "commandline.h"
 
 #include "application.h"
-#include "shortdateformat.h"
+#include "platform.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -66,11 +66,6 @@ std::string Version(bool dutch)
 
 } // namespace
 
-bool MessagesInDutch()
-{
-    return QLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
-}
-
 void AnswerOurOptions(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -80,10 +75,11 @@ void AnswerOurOptions(int argc, char **argv)
         for (const TOption &option : Options) {
             if (argument == option.name) {
                 const bool dutch = MessagesInDutch();
-                std::fputs(option.answer(dutch).c_str(), stdout);
+                std::FILE *output = WhereToWrite(stdout);
+                std::fputs(option.answer(dutch).c_str(), output);
                 // What could not be written is an error, as a full disk or a closed pipe.
-                if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-                    std::fprintf(stderr, "paaszondag: %s: %s\n", dutch ? "kan niet schrijven" : "write error",
+                if (std::fflush(output) != 0 || std::ferror(output)) {
+                    std::fprintf(WhereToWrite(stderr), "paaszondag: %s: %s\n", dutch ? "kan niet schrijven" : "write error",
                                  std::strerror(errno));
                     std::exit(1);
                 }
@@ -104,7 +100,7 @@ void RefuseUnknownOptions(int argc, char **argv)
             continue;
         const bool dutch = MessagesInDutch();
         const QString option = QuotedForOneLine(QString::fromLocal8Bit(argv[i]));
-        std::fprintf(stderr, "%s\n",
+        std::fprintf(WhereToWrite(stderr), "%s\n",
                      qPrintable(dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
                                       : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option)));
         std::exit(2);

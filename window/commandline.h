@@ -3,10 +3,6 @@
 
 #pragma once
 
-// Whether the program's messages are Dutch: the messages locale (LC_ALL, else LC_MESSAGES,
-// else LANG) is a Dutch one.
-bool MessagesInDutch();
-
 // Answers --help and --version on standard output and ends the program, before anything
 // reaches for the display. Qt's own options, and anything else, are left to Qt.
 void AnswerOurOptions(int argc, char **argv);

@@ -6,7 +6,18 @@
 // What starting and ending take on each window system: application_unix.cpp and
 // application_win.cpp each define these, and the build picks one.
 
+#include <cstdio>
+
 class QApplication;
+
+// Whether the program's messages are Dutch. On Windows: the user's display language is. Elsewhere:
+// the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is a Dutch one.
+bool MessagesInDutch();
+
+// Where a message of the program's own meant for stream (stdout or stderr) is written. On
+// Windows a program with a window starts without either: when it was started from a console
+// window, a stream that is not redirected is that console.
+std::FILE *WhereToWrite(std::FILE *stream);
 
 // Before the application object connects to the window system. On Linux: when there is no
 // display to reach, says so in one line and ends the program with exit code 1.
