@@ -14,8 +14,13 @@ QString PosixLocaleName(const char *category)
 }
 
 TShortDateFormat::TShortDateFormat(const QLocale &locale)
+    : TShortDateFormat(locale, locale.language() == QLocale::C ? QString() : locale.dateFormat(QLocale::ShortFormat))
+{
+}
+
+TShortDateFormat::TShortDateFormat(const QLocale &locale, const QString &pattern)
     : m_locale(locale)
-    , m_pattern(locale.language() == QLocale::C ? QString() : locale.dateFormat(QLocale::ShortFormat))
+    , m_pattern(pattern)
 {
     if (m_pattern.isEmpty()) {
         m_locale = QLocale::c();

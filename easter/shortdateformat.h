@@ -23,6 +23,9 @@ public:
     // The short date format of locale; the C locale stands for "no user locale".
     explicit TShortDateFormat(const QLocale &locale);
 
+    // pattern, with names from locale; an empty pattern stands for "no user locale".
+    TShortDateFormat(const QLocale &locale, const QString &pattern);
+
     // The format of the user's date locale, read now: on Windows the regional setting, elsewhere
     // the environment as the C library reads it.
     static TShortDateFormat User();

@@ -8,6 +8,10 @@
 
 #include <QRegularExpression>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 std::vector<std::string> Lines(const QStringList &list)
@@ -110,6 +114,39 @@ TEST(ShortDateFormat, ComesFromTheDateLocaleOfTheEnvironment)
         EXPECT_EQ(Lines(FeestdagRegels(ashWednesday + 46, Kalender::Gregoriaans, TShortDateFormat::User()))[1],
                   std::string("Aswoensdag: ") + c.ashWednesday2024);
     }
+}
+
+// A regional format with month names writes them alike in both calendars, and the era code,
+// which has no place here, leaves no space behind. Run in a Dutch user locale, where Windows and
+// Qt abbreviate March differently.
+TEST(ShortDateFormat, RegionalFormatNamesMonthsAlikeInBothCalendars)
+{
+#ifndef Q_OS_WIN
+    GTEST_SKIP() << "the regional setting is Windows'";
+#else
+    ASSERT_EQ(QLocale::system().language(), QLocale::Dutch);
+    wchar_t before[80] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before, 80), 0);
+    struct Case
+    {
+        const wchar_t *setting;
+        const char *gregorian; // Wednesday 5 March 2025
+        const char *julian;    // Wednesday 7 March 2024, Julian
+    };
+    const Case cases[] = {
+        {L"ddd d MMM yyyy", "wo 5 mrt. 2025", "wo 7 mrt. 2024"},
+        {L"dddd d MMMM yyyy gg", "woensdag 5 maart 2025", "woensdag 7 maart 2024"},
+        {L"gg d-M-yyyy", "5-3-2025", "7-3-2024"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.setting).toStdString());
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, c.setting));
+        const TShortDateFormat format = TShortDateFormat::User();
+        EXPECT_EQ(format.format(QDate(2025, 3, 5), QCalendar()).toStdString(), c.gregorian);
+        EXPECT_EQ(format.format(QDate(2024, 3, 20), QCalendar(QCalendar::System::Julian)).toStdString(), c.julian);
+    }
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before);
+#endif
 }
 
 struct ListingCase
