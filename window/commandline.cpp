@@ -79,8 +79,9 @@ void AnswerOurOptions(int argc, char **argv)
                 std::fputs(option.answer(dutch).c_str(), output);
                 // What could not be written is an error, as a full disk or a closed pipe.
                 if (std::fflush(output) != 0 || std::ferror(output)) {
+                    const int error = errno;
                     std::fprintf(WhereToWrite(stderr), "paaszondag: %s: %s\n", dutch ? "kan niet schrijven" : "write error",
-                                 std::strerror(errno));
+                                 std::strerror(error));
                     std::exit(1);
                 }
                 std::exit(0);

@@ -10,8 +10,8 @@
 
 class QApplication;
 
-// Whether the program's messages are Dutch. On Windows: the user's display language is. Elsewhere:
-// the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is a Dutch one.
+// Whether the program's messages are Dutch. On Windows: the user's display language is.
+// Elsewhere: the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is a Dutch one.
 bool MessagesInDutch();
 
 // Where a message of the program's own meant for stream (stdout or stderr) is written. On
