@@ -9,7 +9,9 @@
 #                exit code 1
 #   server-gone  the X server goes away under the running program: Qt's message and exit
 #                code 1, never death by a signal (ten rounds)
-#   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0
+#   terminate    SIGTERM, as a session sends at logout: the window closes, exit code 0, also
+#                with a message box open; where the display no longer answers, SIGTERM's
+#                own action ends the program after a few seconds, or at once at a second one
 #   options      --help and --version answer on stdout with exit code 0, display or not;
 #                Qt's own -platform still chooses the platform
 #   command-line a table of arguments, with a display and without: exit code and first line
@@ -130,10 +132,40 @@ server-gone)
     echo "ten rounds, exit code 1 each: $(tail -1 "$work/app.log")"
     ;;
 terminate)
+    # terminated STATE EXIT MOST-TENTHS [SIGNALS]: sends SIGTERM (SIGNALS times, 1 by default) to
+    # the running program and checks that it ends with EXIT within MOST-TENTHS tenths of a second;
+    # prints its row. The display is thawed afterwards, so that the next round starts afresh.
+    terminated() {
+        local state=$1 expected=$2 most=$3 signals=${4:-1} sent i
+        sent=$(date +%s%N)
+        # A second one a moment later, as a person or a service manager sends it.
+        for ((i = 0; i < signals; i++)); do kill -TERM "$app"; [ $((i + 1)) -eq "$signals" ] || sleep 0.5; done
+        wait_exit "$app" 150
+        local tenths=$((($(date +%s%N) - sent) / 100000000))
+        kill -CONT "$xvfb_pid"
+        printf '%-34s exit %3s  ended after %d.%d s\n' "$state" "$status" $((tenths / 10)) $((tenths % 10))
+        [ "$status" -eq "$expected" ] || fail "$state: exit code $status, not $expected"
+        [ "$tenths" -le "$most" ] || fail "$state: it took $tenths tenths of a second, more than $most"
+        stop_xvfb
+    }
+    # SIGTERM's own exit code: 128 + 15.
+    killed=143
     start_on_xvfb
-    kill -TERM "$app"
-    wait_exit "$app" 100
-    [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM, not 0"
+    terminated "idle" 0 20
+    start_on_xvfb
+    window=$(find_window)
+    xdotool windowfocus --sync "$window" key F1
+    box() { xdotool search --onlyvisible --name '^Informatie over het programma$'; }
+    wait_for 50 box || fail "F1 opened no box"
+    terminated "a message box open" 0 20
+    # The X server stops answering, as a display over a broken link does: the loop cannot
+    # close the window, and after a few seconds the signal's own action ends the program.
+    start_on_xvfb
+    kill -STOP "$xvfb_pid"
+    terminated "display frozen" "$killed" 60
+    start_on_xvfb
+    kill -STOP "$xvfb_pid"
+    terminated "display frozen, SIGTERM twice" "$killed" 15 2
     ;;
 options)
     # answer ENV... -- ARGUMENTS...: run_without_display, saying what came of it.

@@ -20,12 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -99,7 +100,7 @@ class TDisplayWatch
 {
 public:
     TDisplayWatch(QByteArray waiting, QByteArray givingUp)
-        : m_status("/proc/self/task/" + std::to_string(::gettid()) + "/status")
+        : m_clock(ThisThreadsClock())
         , m_waiting(std::move(waiting))
         , m_givingUp(std::move(givingUp))
         , m_thread([this] { Watch(); })
@@ -117,33 +118,37 @@ public:
     }
 
 private:
-    // How often the main thread has gone to sleep and woken again. Read without Qt: the
-    // first thread to make a Qt object is the one Qt takes for the main thread.
-    long long Wakeups() const
+    // The processor-time clock of the calling thread, which another thread can read; none
+    // where there is no such clock.
+    static std::optional<clockid_t> ThisThreadsClock()
     {
-        const int fd = ::open(m_status.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
+        clockid_t clock;
+        if (::pthread_getcpuclockid(::pthread_self(), &clock) != 0)
+            return std::nullopt;
+        return clock;
+    }
+
+    // The main thread's processor time in nanoseconds, which grows each time it wakes up for
+    // an answer; -1 where it cannot be read. From the kernel, not /proc, which may be hidden.
+    long long Worked() const
+    {
+        timespec time{};
+        if (!m_clock || ::clock_gettime(*m_clock, &time) != 0)
             return -1;
-        char buffer[4096];
-        const ssize_t size = ::read(fd, buffer, sizeof buffer - 1);
-        ::close(fd);
-        if (size <= 0)
-            return -1;
-        buffer[size] = '\0';
-        const char *field = std::strstr(buffer, "\nvoluntary_ctxt_switches:");
-        return field ? std::atoll(field + 26) : -1;
+        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
     }
 
     void Watch()
     {
         using Clock = std::chrono::steady_clock;
-        long long seen = Wakeups();
+        long long seen = Worked();
         auto heard = Clock::now();
         bool noticed = false;
         std::unique_lock lock(m_mutex);
         while (!m_wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return m_connected; })) {
-            const long long now = Wakeups();
-            if (now != seen) {
+            const long long now = Worked();
+            // What cannot be read is never taken for silence.
+            if (now < 0 || now != seen) {
                 seen = now;
                 heard = Clock::now();
                 continue;
@@ -162,7 +167,7 @@ private:
         }
     }
 
-    std::string m_status;
+    std::optional<clockid_t> m_clock;
     QByteArray m_waiting;
     QByteArray m_givingUp;
     std::mutex m_mutex;
@@ -293,10 +298,22 @@ namespace {
 
 int terminateSignal[2] = {-1, -1};
 
+// How long the event loop has to close the windows after SIGTERM: one that is stuck, on a
+// display that no longer answers say, would never read the signal's byte.
+constexpr unsigned CloseWithinSeconds = 3;
+
+// The default action of SIGTERM, which ends the program at once.
+void TerminateNow(int)
+{
+    ::signal(SIGTERM, SIG_DFL);
+    ::raise(SIGTERM);
+}
+
 void OnTerminate(int)
 {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(terminateSignal[1], &byte, 1);
+    ::alarm(CloseWithinSeconds);
 }
 
 } // namespace
@@ -313,8 +330,11 @@ void CloseWhenTheSessionEnds(QApplication *application)
         QApplication::closeAllWindows();
     });
     struct sigaction action{};
-    action.sa_handler = OnTerminate;
+    action.sa_handler = TerminateNow;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGALRM, &action, nullptr);
+    // A second SIGTERM finds the default action again, and ends the program at once.
+    action.sa_handler = OnTerminate;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     ::sigaction(SIGTERM, &action, nullptr);
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -68,5 +71,27 @@ TEST(HandleExceptions, ShowsTheFailureAndReturns)
     EXPECT_EQ(box.text.toStdString(), "Kapot.");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
 }
+
+#ifndef Q_OS_WIN
+// Keeps the event loop from running for that long, then ends normally.
+[[noreturn]] void BusyFor(std::chrono::milliseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+    }
+    std::exit(0);
+}
+
+// SIGTERM closes the window through the event loop; a loop that never gets to it, stuck on a
+// display or busy, still ends a few seconds later, and at once at a second SIGTERM, as
+// SIGTERM's own action ends a program.
+TEST(SessionEnd, ABusyLoopStillEndsOnSigterm)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using namespace std::chrono_literals;
+    EXPECT_EXIT((std::raise(SIGTERM), BusyFor(10s)), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT((std::raise(SIGTERM), std::raise(SIGTERM), BusyFor(2s)), testing::KilledBySignal(SIGTERM), "");
+}
+#endif
 
 } // namespace
