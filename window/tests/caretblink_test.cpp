@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Counts the paint events a widget gets.
@@ -54,13 +56,19 @@ TEST(CaretBlinkTimeout, AnIdleFieldStopsRedrawingUntilTheUserIsBack)
     EXPECT_GT(paints.During(flashTime + 200), 0) << "the caret blinks";
 
     TCaretBlinkTimeout timeout(std::chrono::milliseconds(200));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::cursorFlashTime() == 0; }, 2000));
-    QTest::qWait(100);
-    EXPECT_EQ(paints.During(flashTime + 200), 0) << "idle: nothing is drawn";
-
-    QTest::keyClick(&edit, Qt::Key_Home);
-    EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
-    EXPECT_GT(paints.During(flashTime + 200), 0) << "blinking again";
+    // Whatever brings the user back to the field starts the caret again.
+    const std::pair<const char *, std::function<void()>> comebacks[] = {
+        {"a key", [&] { QTest::keyClick(&edit, Qt::Key_Home); }},
+        {"a click", [&] { QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(5, edit.height() / 2)); }},
+    };
+    for (const auto &[comeback, act] : comebacks) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::cursorFlashTime() == 0; }, 2000)) << comeback;
+        QTest::qWait(100);
+        EXPECT_EQ(paints.During(flashTime + 200), 0) << "idle before " << comeback << ": nothing is drawn";
+        act();
+        EXPECT_EQ(QApplication::cursorFlashTime(), flashTime) << comeback;
+        EXPECT_GT(paints.During(flashTime + 200), 0) << "blinking again after " << comeback;
+    }
 }
 
 } // namespace
