@@ -27,4 +27,27 @@ kill -0 "$app" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\['
 kill -TERM "$app"
 wait_exit "$app" 100
 [ "$status" -eq 0 ] || fail "exit code $status, not 0: $(grep -v '^\[' "$work/app.log" | tail -20)"
-echo "PASS: a window titled Morvaldi on weston, up for a second, closed with exit code 0"
+echo "a window titled Morvaldi on weston, up for a second, closed with exit code 0"
+
+# Without qt6-wayland, as its platform plugins are left out of the platforms folder that the
+# program sees in a mount namespace of its own, the one line names the package that is missing.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "PASS; not tried without qt6-wayland, which needs root to hide its plugins"
+    exit 0
+fi
+status=0
+# shellcheck disable=SC2016 # expanded by the shell inside
+env -u DISPLAY WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 \
+    unshare --mount --propagation private bash -c '
+        for platforms in /usr/lib/*/qt6/plugins/platforms; do
+            cp -a "$platforms" "$2/platforms"
+            rm "$2"/platforms/libqwayland-*.so
+            mount --bind "$2/platforms" "$platforms"
+        done
+        exec "$1"' bash "$program" "$work" >"$work/without.log" 2>&1 || status=$?
+echo "without qt6-wayland: exit $status: $(cat "$work/without.log")"
+[ "$status" -eq 1 ] || fail "exit code $status, not 1"
+[ "$(wc -l <"$work/without.log")" -eq 1 ] || fail "not one line"
+grep -q '^paaszondag: cannot reach the display (.*); Qt cannot use Wayland without the package qt6-wayland; Qt: ' \
+    "$work/without.log" || fail "the line does not name qt6-wayland"
+echo "PASS: on weston, and without qt6-wayland"
