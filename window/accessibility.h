@@ -14,6 +14,11 @@ class QRadioButton;
 // radio button does not change while a modal box is open.
 void InstallAccessibility();
 
+// Tells a screen reader message, once, as a polite announcement on behalf of widget: the
+// focus stays where it is and nothing on the screen changes. Qt announces from 6.8 on;
+// before that, nothing is said.
+void Announce(QWidget *widget, const QString &message);
+
 // A picture; one that answers clicks can be pressed, as a click presses it.
 class TAccessibleImage : public QAccessibleWidget
 {

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "feestdagen.h"
 #include "jpeg.h"
@@ -136,15 +137,20 @@ void TForm1::Button1Click()
     Pasen(vraag.kalender, vraag.jaar, text);
     // Replaced only now: a failing computation leaves the last result in place.
     ui->Memo1->setPlainText(text);
+    // The output area does not have the focus, so a screen reader would not read it.
+    Announce(ui->Memo1, text);
 }
 
 void TForm1::Button2Click()
 {
     // The format is read at each listing, so that a change to the user's setting shows.
-    for (const QString &regel : FeestdagRegels(PaasDatum, PaasKalender, TShortDateFormat::User()))
+    const QStringList regels = FeestdagRegels(PaasDatum, PaasKalender, TShortDateFormat::User());
+    for (const QString &regel : regels)
         ui->Memo1->appendPlainText(regel);
     // Added lines come into view, wherever the user had scrolled to.
     ui->Memo1->verticalScrollBar()->setValue(ui->Memo1->verticalScrollBar()->maximum());
+    // The feast days in one announcement, spoken in one go; the separator line is not read out.
+    Announce(ui->Memo1, regels.mid(1).join(QLatin1Char('\n')));
 }
 
 void TForm1::Image2Click()

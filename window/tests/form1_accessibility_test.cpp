@@ -7,8 +7,54 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QScopeGuard>
+
+#include <vector>
 
 namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// What the window asks screen readers to announce, while a test listens.
+std::vector<QString> announced;
+
+void RecordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Announcement)
+        announced.push_back(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+}
+#endif
+
+// A screen reader is told each answer once, as the output area shows it, while the focus
+// stays where it was; an error box is left to speak for itself.
+TEST_F(Form1Test, ScreenReadersAreToldTheAnswer)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    GTEST_SKIP() << "Qt announces from 6.8 on";
+#else
+    announced.clear();
+    const auto previous = QAccessible::installUpdateHandler(RecordAnnouncement);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    using Said = std::vector<QString>;
+
+    Type(QStringLiteral("2024"));
+    EXPECT_FALSE(PressMnemonic(Qt::Key_B).shown);
+    EXPECT_EQ(announced, Said{QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart.")});
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    for (int press = 1; press <= 2; ++press) {
+        announced.clear();
+        EXPECT_FALSE(PressMnemonic(Qt::Key_A).shown);
+        EXPECT_EQ(announced, Said{Listing2024.mid(1).join(QLatin1Char('\n'))}) << "press " << press;
+        EXPECT_EQ(MemoLines().mid(MemoLines().size() - 5), Listing2024) << "press " << press;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    announced.clear();
+    Type(QStringLiteral("5000"));
+    EXPECT_TRUE(PressMnemonic(Qt::Key_B).shown);
+    EXPECT_EQ(announced, Said{});
+#endif
+}
 
 TEST_F(Form1Test, EveryControlHasADutchAccessibleName)
 {

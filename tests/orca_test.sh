@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What a blind user hears: the screen reader Orca, with its speech written to a log, reads
+# the real program on a virtual X display under a window manager, with its own session and
+# accessibility bus, while keys are typed as a person would. Its answers must be spoken once
+# each, and an error box as before. usage: orca_test.sh PROGRAM
+set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
+    exec dbus-run-session -- bash "$0" --inside "$@"
+fi
+program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/lib.sh
+source "$here/../tools/lib.sh"
+
+# Orca's and speech-dispatcher's settings and logs stay in the test's folder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+start_desktop
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
+pids+=($!)
+bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for 100 bus_ready || fail "no accessibility bus: $(cat "$work/bus.log")"
+
+log="$work/orca.log"
+# Orca writes its log line by line only to a terminal: script gives it one, and copies what
+# comes out to the log as it comes.
+script --quiet --flush --command "orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+pids+=($!)
+# Orca is ready once it has said what it says at start.
+wait_for 300 grep -q 'SPEECH OUTPUT' "$log" || fail "Orca did not start: $(tail -n 20 "$log")"
+
+export LC_ALL=C.UTF-8
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+pids+=("$app")
+window=$(find_window) || fail "no window: $(cat "$work/app.log")"
+xdotool windowactivate --sync "$window"
+wait_for 100 grep -q "SPEECH OUTPUT: 'Morvaldi frame" "$log" || fail "Orca did not find the window: $(grep 'SPEECH OUTPUT' "$log")"
+
+# spoken FROM: what Orca spoke after line FROM of its log, one line of text a line; a text of
+# several lines is logged over as many lines, up to its closing quote and voice.
+spoken() {
+    tail -n +"$(($1 + 1))" "$log" | tr -d '\r' | awk '
+        / - SPEECH OUTPUT: \x27/ { text = $0; sub(/^.* - SPEECH OUTPUT: \x27/, "", text); inside = 1 }
+        inside && !/ - SPEECH OUTPUT: \x27/ { line = $0; sub(/^ +/, "", line); text = text "\n" line }
+        inside && text ~ /\x27 \{.*\}$/ { sub(/\x27 \{.*\}$/, "", text); print text; inside = 0 }'
+}
+# after KEYS...: types the keys, gives Orca two seconds to speak and leaves what it spoke
+# meanwhile in said.
+after() {
+    local from
+    from=$(wc -l <"$log")
+    xdotool key --delay 100 "$@"
+    sleep 2
+    said=$(spoken "$from")
+    printf '%s\n' "== $*" "$said"
+}
+# heard_once TEXT: TEXT was spoken exactly once.
+heard_once() {
+    local count
+    count=$(grep -cxF -- "$1" <<<"$said" || true)
+    [ "$count" -eq 1 ] || fail "'$1' was spoken $count times, not once; Orca said: $said; the program said: $(cat "$work/app.log")"
+}
+
+sentence2024='Paaszondag in het jaar 2024 is de 31de Maart.'
+feast2024='Aswoensdag: 2/14/24
+Hemelvaartsdag: 5/9/24
+Pinkstermaandag: 5/20/24
+Sacrementsdag: 5/30/24'
+
+xdotool type --delay 60 2024
+after alt+b
+heard_once "$sentence2024"
+for _ in 1 2; do
+    after alt+a
+    while IFS= read -r line; do heard_once "$line"; done <<<"$feast2024"
+done
+
+# The Julian calendar, chosen with the keys: 1900 falls on 9 April there, and its feast days
+# are counted in that calendar too.
+xdotool key --delay 150 Tab Down shift+Tab ctrl+a
+xdotool type --delay 60 1900
+after alt+b
+heard_once 'Paaszondag in het jaar 1900 is de 9de April.'
+after alt+a
+while IFS= read -r line; do heard_once "$line"; done <<<'Aswoensdag: 2/23/00
+Hemelvaartsdag: 5/18/00
+Pinkstermaandag: 5/29/00
+Sacrementsdag: 6/8/00'
+
+# A wrong year: the error box speaks, as it always did, and the box closes with Enter.
+xdotool key ctrl+a
+xdotool type --delay 60 5000
+after alt+b
+heard_once 'Over dit jaar kan geen voorspelling worden gemaakt!'
+after Return
+echo "PASS: Orca spoke each answer once, and the error box"
