@@ -3,16 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A display that answers slowly, as over ssh -X to a distant machine: the program on a virtual
-# X display reached through a proxy that delays every byte each way by 0, 50, 100 and 200 ms,
-# all four at once. Each must show its window, and never say that it waits or gives up.
+# X display reached over TCP through a proxy that delays every byte each way by 0, 50, 100 and
+# 200 ms, all at once, and at 100 ms once more with /proc hidden where root can hide it. As a
+# display on another host, the server offers no shared memory (MIT-SHM), which a client there
+# could not use. Each window must be drawn as the program draws it on a direct link, and answer:
+# 2024 typed with Alt+B gives its sentence. None may say that it waits or gives up.
 # usage: slow_display_test.sh PROGRAM
 program=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-start_xvfb "$work"
+start_xvfb "$work" 1280x1024 -extension MIT-SHM
 socket="/tmp/.X11-unix/X${DISPLAY#:}"
-
+xdotool mousemove 1279 1023
 # delaying_proxy MILLISECONDS: forwards TCP connections on 127.0.0.1, port 6000 + N for a free
 # display number N, to the virtual X server, each chunk delivered that much later; prints N.
 delaying_proxy() {
@@ -66,39 +69,97 @@ asyncio.run(main())
 PY
 }
 
-delays=(0 50 100 200)
+# drawn WINDOW SHOT: WINDOW has finished drawing, into SHOT, and looks as the reference does,
+# bar a caret's few pixels.
+drawn() {
+    screenshot "$1" "$2" 2>/dev/null || return 1
+    local differ
+    differ=$(compare -metric AE "$work/reference.png" "$2" null: 2>&1) || true
+    [ "${differ%% *}" -lt 100 ] 2>/dev/null
+}
+
+# The window as the program draws it on a direct link.
+env LC_ALL=C.UTF-8 "$program" >"$work/reference.log" 2>&1 &
+reference=$!
+pids+=("$reference")
+window=$(find_window) || fail "no window on a direct link: $(cat "$work/reference.log")"
+screenshot "$window" "$work/reference.png"
+kill "$reference"
+wait_exit "$reference" 100
+
+sentence="Paaszondag in het jaar 2024 is de 31de Maart."
+runs=(0 50 100 200)
+[ "$(id -u)" -ne 0 ] || runs+=(100-hidden-proc)
 declare -A started
-for delay in "${delays[@]}"; do
-    delaying_proxy "$delay" >"$work/proxy-$delay" 2>&1 &
+for run in "${runs[@]}"; do
+    delaying_proxy "${run%%-*}" >"$work/proxy-$run" 2>&1 &
     pids+=($!)
 done
-for delay in "${delays[@]}"; do
-    wait_for 100 test -s "$work/proxy-$delay" || fail "the proxy for $delay ms did not start"
-    number=$(cat "$work/proxy-$delay")
-    started[$delay]=$(date +%s.%N)
-    env LC_ALL=C.UTF-8 DISPLAY="127.0.0.1:$number" "$program" >"$work/app-$delay.log" 2>&1 &
+for run in "${runs[@]}"; do
+    wait_for 100 test -s "$work/proxy-$run" || fail "the proxy for $run did not start"
+    number=$(cat "$work/proxy-$run")
+    started[$run]=$(date +%s.%N)
+    hide=()
+    # An empty /proc, as in a container that does not mount one: the program cannot read it.
+    # unshare and bash exec the program, which keeps the process id.
+    # shellcheck disable=SC2016 # expanded by the shell inside
+    [ "$run" = "${run%-hidden-proc}" ] \
+        || hide=(unshare --mount --propagation private bash -c 'mount -t tmpfs none /proc && exec "$@"' bash)
+    env LC_ALL=C.UTF-8 DISPLAY="127.0.0.1:$number" "${hide[@]}" "$program" >"$work/app-$run.log" 2>&1 &
     pids+=($!)
-    echo "$!" >"$work/pid-$delay"
+    echo "$!" >"$work/pid-$run"
 done
 
-# Whether the program with process id $1 shows its window.
-window_of() { [ -n "$(xdotool search --all --onlyvisible --pid "$1" --name '^Morvaldi$' 2>/dev/null)" ]; }
-printf '%-10s %s\n' "delay" "time to the window, or the line printed"
-failed=
-for delay in "${delays[@]}"; do
-    pid=$(cat "$work/pid-$delay")
-    # Up to 90 s: at 200 ms each way Qt's connection takes about 35 s.
-    if wait_for 900 window_of "$pid"; then
-        shown=$(awk -v s="${started[$delay]}" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f s", e - s }')
-    else
-        shown="no window: $(head -1 "$work/app-$delay.log")"
-        failed=1
-    fi
-    printf '%-10s %s\n' "$delay ms" "$shown"
-    if grep -q 'waiting for the display\|cannot reach the display' "$work/app-$delay.log"; then
-        echo "  printed: $(cat "$work/app-$delay.log")"
-        failed=1
-    fi
+# since RUN: seconds since RUN's program started.
+since() { awk -v s="${started[$1]}" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f s", e - s }'; }
+# Up to 90 s: at 200 ms each way Qt's connection takes about 30 s. Each window, once mapped,
+# is moved beside the others, so that every one shows whole, then watched until it is drawn.
+deadline=$((SECONDS + 90))
+declare -A window shown
+placed=0
+while [ $SECONDS -lt $deadline ]; do
+    waiting=
+    for run in "${runs[@]}"; do
+        [ -z "${shown[$run]:-}" ] || continue
+        waiting=1
+        if [ -z "${window[$run]:-}" ]; then
+            window[$run]=$(xdotool search --all --onlyvisible --pid "$(cat "$work/pid-$run")" --name '^Morvaldi$' \
+                2>/dev/null | head -1) || true
+            [ -n "${window[$run]}" ] || continue
+            row=$((placed / 3))
+            xdotool windowmove "${window[$run]}" $((placed % 3 * 420)) $((row * 340))
+            placed=$((placed + 1))
+        fi
+        ! drawn "${window[$run]}" "$work/shot-$run.png" || shown[$run]=$(since "$run")
+    done
+    [ -n "$waiting" ] || break
+    sleep 0.2
 done
-[ -z "$failed" ] || fail "a slow display was not waited for"
-echo "PASS: a display that answers slowly is waited for"
+
+# answered WINDOW: the output area of WINDOW holds the Easter sentence, read through the
+# clipboard as a user copies it.
+answered() {
+    xdotool mousemove --window "$1" 150 200 click 1 key --delay 150 ctrl+a ctrl+c
+    sleep 1
+    [ "$(timeout 10 xclip -o -selection clipboard 2>/dev/null)" = "$sentence" ]
+}
+printf '%-20s %-14s %-16s %s\n' "delay" "drawn after" "answered after" "printed"
+failed=
+for run in "${runs[@]}"; do
+    result=no
+    if [ -n "${shown[$run]:-}" ]; then
+        xdotool windowfocus --sync "${window[$run]}"
+        xdotool type --delay 60 2024
+        xdotool key alt+b
+        for _ in $(seq 20); do
+            answered "${window[$run]}" && { result=$(since "$run"); break; }
+        done
+    fi
+    label="$run ms"
+    [ "$run" = "${run%-hidden-proc}" ] || label="${run%%-*} ms, /proc hidden"
+    printf '%-20s %-14s %-16s %s\n' "$label" "${shown[$run]:-no}" "$result" "$(head -c 200 "$work/app-$run.log")"
+    [ -n "${shown[$run]:-}" ] && [ "$result" != no ] || failed=1
+    grep -q 'waiting for the display\|cannot reach the display' "$work/app-$run.log" && failed=1
+done
+[ -z "$failed" ] || fail "a slow display was not waited for, or its window was not drawn or did not answer"
+echo "PASS: on a slow display every window was drawn and answered"

@@ -9,11 +9,12 @@
 # that cannot use the abstract socket then find no server there. So our servers start and
 # stop one at a time, under a lock on this file, and a server is gone before the lock is let go.
 
-# start_xvfb FOLDER [WIDTHxHEIGHT]: starts Xvfb on a free display number, exports DISPLAY and
-# a runtime folder in FOLDER, and keeps the server's process id in xvfb_pid. The caller's
-# clean-up calls stop_xvfb.
+# start_xvfb FOLDER [WIDTHxHEIGHT [OPTION...]]: starts Xvfb on a free display number, with
+# those options, exports DISPLAY and a runtime folder in FOLDER, and keeps the server's process
+# id in xvfb_pid. The caller's clean-up calls stop_xvfb.
 start_xvfb() {
     local folder=$1 size=${2:-1024x768} lock
+    shift $(($# < 2 ? $# : 2))
     exec {lock}<"${BASH_SOURCE[0]}"
     flock "$lock"
     # Emptied here, not by the redirection below: that happens in the background, and until
@@ -22,7 +23,7 @@ start_xvfb() {
     # -noreset: a server whose last client leaves starts itself over, and a client connecting
     # at that moment is turned away; the scripts' short-lived xdotool calls come and go while
     # the program is still connecting.
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" 3>"$folder/display" 2>"$folder/xvfb.log" {lock}<&- &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${size}x24" "$@" 3>"$folder/display" 2>"$folder/xvfb.log" {lock}<&- &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$folder/display" ] && break
