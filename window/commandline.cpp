@@ -3,7 +3,7 @@
 
 #include "commandline.h"
 
-#include "application.h"
+#include "oneline.h"
 #include "platform.h"
 
 #include <cerrno>
