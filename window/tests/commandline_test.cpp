@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "commandline.h"
+#include "localeenvironment.h"
 #include "platform.h"
-
-#include <QByteArray>
 
 #include <gtest/gtest.h>
 
@@ -108,59 +107,24 @@ TEST(OptionListing, PutsTheTextsInAColumnAfterTheLongestName)
 }
 
 #ifndef Q_OS_WIN
-// Sets the locale variables for the life of the object, and puts them back after.
-class TLocaleVariables
-{
-public:
-    TLocaleVariables(const char *all, const char *messages, const char *time, const char *lang)
-    {
-        const char *values[] = {all, messages, time, lang};
-        for (std::size_t i = 0; i < std::size(Names); ++i) {
-            m_saved[i] = qgetenv(Names[i]);
-            m_wasSet[i] = qEnvironmentVariableIsSet(Names[i]);
-            if (values[i])
-                qputenv(Names[i], values[i]);
-            else
-                qunsetenv(Names[i]);
-        }
-    }
-
-    ~TLocaleVariables()
-    {
-        for (std::size_t i = 0; i < std::size(Names); ++i) {
-            if (m_wasSet[i])
-                qputenv(Names[i], m_saved[i]);
-            else
-                qunsetenv(Names[i]);
-        }
-    }
-
-private:
-    static constexpr const char *Names[] = {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANG"};
-    QByteArray m_saved[std::size(Names)];
-    bool m_wasSet[std::size(Names)] = {};
-};
-
 TEST(MessagesInDutch, FollowsTheMessagesLocaleNotTheTimeLocale)
 {
     struct TCase
     {
-        const char *all, *messages, *time, *lang;
+        std::array<const char *, 4> environment; // LC_ALL, LC_TIME, LC_MESSAGES, LANG
         bool dutch;
     };
     const TCase cases[] = {
-        {nullptr, "nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", true},
-        {nullptr, "en_US.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", false},
-        {nullptr, "C.UTF-8", "nl_BE.UTF-8", nullptr, false},
-        {nullptr, nullptr, "en_US.UTF-8", "nl_BE.UTF-8", true},
-        {"nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8", true},
-        {"C.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", false},
+        {{nullptr, "en_US.UTF-8", "nl_NL.UTF-8", "en_US.UTF-8"}, true},
+        {{nullptr, "nl_NL.UTF-8", "en_US.UTF-8", "nl_NL.UTF-8"}, false},
+        {{nullptr, "nl_BE.UTF-8", "C.UTF-8", nullptr}, false},
+        {{nullptr, "en_US.UTF-8", nullptr, "nl_BE.UTF-8"}, true},
+        {{"nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "en_US.UTF-8"}, true},
+        {{"C.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8"}, false},
     };
     for (const TCase &c : cases) {
-        const TLocaleVariables variables(c.all, c.messages, c.time, c.lang);
-        EXPECT_EQ(MessagesInDutch(), c.dutch) << "LC_ALL=" << (c.all ? c.all : "") << " LC_MESSAGES="
-                                              << (c.messages ? c.messages : "") << " LC_TIME=" << (c.time ? c.time : "")
-                                              << " LANG=" << (c.lang ? c.lang : "");
+        const TLocaleEnvironment environment(c.environment);
+        EXPECT_EQ(MessagesInDutch(), c.dutch) << environment.Shown();
     }
 }
 #endif
