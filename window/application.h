@@ -14,15 +14,6 @@ QString ApplicationTitle(const QString &executablePath);
 // "." or a character that sorts before it.
 QString ErrorBoxText(const QString &message);
 
-// A text as one line that cannot steer the terminal: control, format and separator
-// characters, and the backslash, written as escapes, such as \n, \e, \\ and \x7f.
-QString EscapedForOneLine(const QString &value);
-
-// A setting's value in double quotes, as the one line about the display shows it: what could
-// break that line or steer the terminal (control, format and separator characters), the
-// quote and the backslash are written as escapes, such as \n, \e, \" and \x7f.
-QString QuotedForOneLine(const QString &value);
-
 class TApplication : public QApplication
 {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include "platform.h"
 
-#include "application.h"
+#include "oneline.h"
 #include "shortdateformat.h"
 
 #include <QApplication>

@@ -3,15 +3,14 @@
 
 #include "commandline.h"
 
-#include "application.h"
+#include "oneline.h"
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -34,11 +33,10 @@ constexpr TOption Options[] = {
 std::string Help(bool dutch)
 {
     std::string usage = dutch ? "Gebruik: paaszondag" : "Usage: paaszondag";
-    std::string list;
+    std::vector<std::pair<std::string_view, std::string_view>> listed;
     for (const TOption &option : Options) {
         usage += " [" + std::string(option.name) + "]";
-        list += "  " + std::string(option.name) + std::string(11 - option.name.size(), ' ')
-                + (dutch ? option.dutch : option.english) + "\n";
+        listed.emplace_back(option.name, dutch ? option.dutch : option.english);
     }
     return usage + "\n"
            + (dutch ? "Opent een venster dat vertelt op welke datum paaszondag valt in een jaar van\n"
@@ -47,7 +45,7 @@ std::string Help(bool dutch)
                     : "Opens a window that tells on which date Easter Sunday falls in a year from\n"
                       "0 to 4000, in the Gregorian or the Julian calendar, with the feast days that\n"
                       "depend on Easter.\n")
-           + "\n" + list + "\n"
+           + "\n" + OptionListing(listed) + "\n"
            + (dutch ? "De eigen opties van Qt, zoals -platform, gelden ook.\n"
                     : "Qt's own options, such as -platform, apply too.\n");
 }
@@ -64,46 +62,82 @@ std::string Version(bool dutch)
                       "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
+TArguments Arguments(int argc, char **argv)
+{
+    return argc > 1 ? TArguments(argv + 1, argv + argc) : TArguments();
+}
+
+// Writes the answer, if any, and ends the program with its exit code.
+void Answer(const std::optional<TCommandLineAnswer> &answer, bool dutch)
+{
+    if (!answer)
+        return;
+    if (!answer->out.empty()) {
+        std::FILE *output = WhereToWrite(stdout);
+        std::fputs(answer->out.c_str(), output);
+        // What could not be written is an error, as a full disk or a closed pipe.
+        if (std::fflush(output) != 0 || std::ferror(output)) {
+            const int error = errno;
+            std::fprintf(WhereToWrite(stderr), "paaszondag: %s: %s\n", dutch ? "kan niet schrijven" : "write error",
+                         std::strerror(error));
+            std::exit(1);
+        }
+    }
+    if (!answer->err.empty())
+        std::fputs(answer->err.c_str(), WhereToWrite(stderr));
+    std::exit(answer->exitCode);
+}
+
 } // namespace
+
+std::string OptionListing(const std::vector<std::pair<std::string_view, std::string_view>> &options)
+{
+    std::size_t longest = 0;
+    for (const auto &[name, text] : options)
+        longest = std::max(longest, name.size());
+    std::string listing;
+    for (const auto &[name, text] : options)
+        listing += "  " + std::string(name) + std::string(longest + 2 - name.size(), ' ') + std::string(text) + "\n";
+    return listing;
+}
+
+std::optional<TCommandLineAnswer> OurOptionsAnswered(const TArguments &arguments, bool dutch)
+{
+    for (const std::string_view argument : arguments) {
+        if (argument == "--")
+            break;
+        for (const TOption &option : Options) {
+            if (argument == option.name)
+                return TCommandLineAnswer{0, option.answer(dutch), {}};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &arguments, bool dutch)
+{
+    for (const std::string_view argument : arguments) {
+        if (argument == "--")
+            break;
+        // Anything else, a file name say, is left alone, as ever.
+        if (argument.size() < 2 || argument[0] != '-')
+            continue;
+        const QString option = QuotedForOneLine(QString::fromLocal8Bit(QByteArrayView(argument.data(), argument.size())));
+        const QString line = dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
+                                   : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option);
+        return TCommandLineAnswer{2, {}, line.toLocal8Bit().toStdString() + "\n"};
+    }
+    return std::nullopt;
+}
 
 void AnswerOurOptions(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--")
-            return;
-        for (const TOption &option : Options) {
-            if (argument == option.name) {
-                const bool dutch = MessagesInDutch();
-                std::FILE *output = WhereToWrite(stdout);
-                std::fputs(option.answer(dutch).c_str(), output);
-                // What could not be written is an error, as a full disk or a closed pipe.
-                if (std::fflush(output) != 0 || std::ferror(output)) {
-                    const int error = errno;
-                    std::fprintf(WhereToWrite(stderr), "paaszondag: %s: %s\n", dutch ? "kan niet schrijven" : "write error",
-                                 std::strerror(error));
-                    std::exit(1);
-                }
-                std::exit(0);
-            }
-        }
-    }
+    const bool dutch = MessagesInDutch();
+    Answer(OurOptionsAnswered(Arguments(argc, argv), dutch), dutch);
 }
 
 void RefuseUnknownOptions(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--")
-            return;
-        // Anything else, a file name say, is left alone, as ever.
-        if (argument.size() < 2 || argument[0] != '-')
-            continue;
-        const bool dutch = MessagesInDutch();
-        const QString option = QuotedForOneLine(QString::fromLocal8Bit(argv[i]));
-        std::fprintf(WhereToWrite(stderr), "%s\n",
-                     qPrintable(dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
-                                      : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option)));
-        std::exit(2);
-    }
+    const bool dutch = MessagesInDutch();
+    Answer(UnknownOptionRefused(Arguments(argc, argv), dutch), dutch);
 }

@@ -3,6 +3,7 @@
 
 #include "computus.h"
 #include "feestdagen.h"
+#include "localeenvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -44,38 +45,6 @@ TEST(ShortDateFormat, FallsBackToMonthDayYearWithoutAUserLocale)
               "dd.MM.yy");
 }
 
-// Sets the locale variables for one case (nullptr: unset) and puts the old ones back.
-class TLocaleEnvironment
-{
-public:
-    static constexpr const char *Names[] = {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANG"};
-
-    explicit TLocaleEnvironment(const std::array<const char *, 4> &values)
-    {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            m_saved[i] = qgetenv(Names[i]);
-            m_wasSet[i] = qEnvironmentVariableIsSet(Names[i]);
-            if (values[i])
-                qputenv(Names[i], values[i]);
-            else
-                qunsetenv(Names[i]);
-        }
-    }
-    ~TLocaleEnvironment()
-    {
-        for (std::size_t i = 0; i < m_saved.size(); ++i) {
-            if (m_wasSet[i])
-                qputenv(Names[i], m_saved[i]);
-            else
-                qunsetenv(Names[i]);
-        }
-    }
-
-private:
-    std::array<QByteArray, 4> m_saved;
-    std::array<bool, 4> m_wasSet{};
-};
-
 // Dates follow LC_ALL, else LC_TIME, else LANG; the messages locale plays no part.
 TEST(ShortDateFormat, ComesFromTheDateLocaleOfTheEnvironment)
 {
@@ -105,12 +74,8 @@ TEST(ShortDateFormat, ComesFromTheDateLocaleOfTheEnvironment)
     };
     const TDateTime ashWednesday = EncodeDate(2024, 2, 14);
     for (const Case &c : cases) {
-        TLocaleEnvironment environment(c.environment);
-        std::string trace;
-        for (std::size_t i = 0; i < c.environment.size(); ++i)
-            trace += std::string(TLocaleEnvironment::Names[i]) + "="
-                     + (c.environment[i] ? c.environment[i] : "(unset)") + " ";
-        SCOPED_TRACE(trace);
+        const TLocaleEnvironment environment(c.environment);
+        SCOPED_TRACE(environment.Shown());
         EXPECT_EQ(Lines(FeestdagRegels(ashWednesday + 46, Kalender::Gregoriaans, TShortDateFormat::User()))[1],
                   std::string("Aswoensdag: ") + c.ashWednesday2024);
     }
