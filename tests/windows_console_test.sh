@@ -10,7 +10,7 @@ build=$(cd "$1" && pwd)
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 wine wineboot --init >"$work/wineboot.log" 2>&1 || fail "no wine prefix: $(cat "$work/wineboot.log")"
 program=$(winepath -w "$build/stage/Paaszondag/paaszondag.exe" 2>/dev/null)

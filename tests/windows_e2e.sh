@@ -16,7 +16,7 @@ screenshot=${4:-}
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_wine_prefix "$work/wine"
 # wine takes the Windows regional setting from the Unix locale it starts in; this shell and
 # the X tools keep their own.
 wine() { env LC_ALL="$locale" LANG="$locale" wine "$@"; }

@@ -12,7 +12,7 @@ setup=$1
 # shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../tools/lib.sh"
 
-export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 start_xvfb "$work"
 wine wineboot --init >"$work/wineboot.log" 2>&1 || fail "no wine prefix: $(cat "$work/wineboot.log")"

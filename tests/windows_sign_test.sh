@@ -41,7 +41,7 @@ makensis -V1 -DVERSION="$version" -DICON="$root/pictures/kalender.ico" -DFILES="
     "$root/win64/installer.nsi" >"$work/makensis.log" 2>&1 || { cat "$work/makensis.log"; fail "makensis failed"; }
 verify "$work/setup.exe" || { cat "$work/verify.log"; fail "the installer's signature does not verify"; }
 echo "installer: $(grep -m1 -i 'signature verification' "$work/verify.log")"
-export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 wine wineboot --init >/dev/null 2>&1
 wine "$work/setup.exe" /S /D='C:\paaszondag' >/dev/null 2>&1 || fail "the signed installer did not install"

@@ -42,7 +42,8 @@ wait_for() {
 # clean-up stops both.
 start_desktop() {
     start_xvfb "$work"
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    # Its log goes to the scratch folder, not the user's cache.
+    XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/wm.log" 2>&1 &
     pids+=($!)
     # shellcheck disable=SC2317 # called through wait_for
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -86,4 +87,11 @@ compute_2024_and_copy() {
     # Into the output area, select all, copy.
     xdotool mousemove --window "$window" 150 200 click 1
     xdotool key --delay 150 ctrl+a ctrl+c
+}
+
+# use_wine_prefix FOLDER: wine runs in a prefix of its own in FOLDER, without its chatter, the
+# downloads of Mono and Gecko, or the menu entries, icons and file types that its menu builder
+# would write into the user's home folder.
+use_wine_prefix() {
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
