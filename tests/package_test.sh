@@ -37,22 +37,26 @@ import fnmatch, re, subprocess, sys
 text = open(sys.argv[1], encoding='utf-8').read()
 paragraphs = [p for p in re.split(r'\n\s*\n', text) if p.strip()]
 files = subprocess.run(['git', '-C', sys.argv[2], 'ls-files'], capture_output=True, text=True).stdout.split()
-named, given = set(), set()
+# A licence's text is given in a paragraph of its own, or in the one Files paragraph that
+# names it alone; a Files paragraph with several licences points to their own paragraphs.
+standalone, uses = set(), []
 for p in paragraphs:
     fields = dict(re.findall(r'^(\S+):[ \t]*(.*)$', p, re.M))
     licence = fields.get('License', '')
     has_text = len([l for l in p.splitlines() if l.startswith(' ')]) > 3 if 'License' in fields else False
     names = [n for n in re.split(r'\s+(?:and|or)\s+', licence) if n]
-    if has_text and len(names) == 1:
-        given.add(names[0])
-    if 'Files' in fields:
-        named |= set(names)
-        for pattern in fields['Files'].split():
-            if pattern != '*' and not any(fnmatch.fnmatch(f, pattern) for f in files):
-                sys.exit(f'no file matches {pattern}')
-missing = named - given
-if missing:
-    sys.exit(f'no text for {", ".join(sorted(missing))}')
+    if 'Files' not in fields:
+        if has_text and len(names) == 1:
+            standalone.add(names[0])
+        continue
+    uses.append((fields['Files'], names, has_text and len(names) == 1))
+    for pattern in fields['Files'].split():
+        if pattern != '*' and not any(fnmatch.fnmatch(f, pattern) for f in files):
+            sys.exit(f'no file matches {pattern}')
+for where, names, inline in uses:
+    missing = [] if inline else [n for n in names if n not in standalone]
+    if missing:
+        sys.exit(f'no paragraph with the text of {", ".join(missing)}, named for {where}')
 PY
 
 # The SPDX list beside it names every file in the package, with its checksum.
