@@ -4,7 +4,7 @@
 
 # Signing with a throwaway self-signed certificate made here: the program, the uninstaller
 # and the installer carry signatures osslsigncode accepts, and removing a signature gives
-# back the bytes as built. Then the settings a maintainer can get wrong, each refused in one
+# back the bytes as built. A key without a password signs as one with a password does. Then the settings a maintainer can get wrong, each refused in one
 # line that names the variable, with nothing signed.
 # usage: windows_sign_test.sh BUILD-WINDOWS-FOLDER
 set -euo pipefail
@@ -34,6 +34,22 @@ osslsigncode remove-signature -in "$work/paaszondag.exe" -out "$work/stripped.ex
 cmp -s "$work/stripped.exe" "$build/stage/Paaszondag/paaszondag.exe" \
     || fail "paaszondag.exe without its signature is not the file as built"
 echo "paaszondag.exe: $(grep -m1 -i 'signature verification' "$work/verify.log")"
+
+# A key without a password signs as well, with PAASZONDAG_SIGN_PASSWORD unset or empty.
+for password in unset empty; do
+    cp "$build/stage/Paaszondag/paaszondag.exe" "$work/nopassword.exe"
+    settings=(PAASZONDAG_SIGN_CERT="$work/other.pem" PAASZONDAG_SIGN_KEY="$work/other.key")
+    if [ "$password" = unset ]; then
+        env -u PAASZONDAG_SIGN_PASSWORD "${settings[@]}" bash "$sign" "$work/nopassword.exe" \
+            || fail "a key without a password, the password $password: not signed"
+    else
+        env PAASZONDAG_SIGN_PASSWORD= "${settings[@]}" bash "$sign" "$work/nopassword.exe" \
+            || fail "a key without a password, the password $password: not signed"
+    fi
+    osslsigncode verify -CAfile "$work/other.pem" -in "$work/nopassword.exe" >"$work/verify.log" 2>&1 \
+        || { cat "$work/verify.log"; fail "a key without a password, the password $password: the signature does not verify"; }
+    echo "paaszondag.exe, a key without a password, the password $password: $(grep -m1 -i 'signature verification' "$work/verify.log")"
+done
 
 # The installer and its uninstaller, signed in the installer's own build.
 makensis -V1 -DVERSION="$version" -DICON="$root/pictures/kalender.ico" -DFILES="$build/files.nsh" \
