@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the Windows program says on the command line, under wine, in the user's display
-# language: in the command window it was started from, redirected to a file, and piped.
+# language: in the command window it was started from, redirected to a file, and piped; "/?"
+# answers as --help does, Windows' own way to ask.
 # usage: windows_console_test.sh BUILD-WINDOWS-FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -49,4 +50,7 @@ nl_NL.UTF-8 --version 0 Dit is vrije software: u mag haar veranderen en verder g
 en_US.UTF-8 --version 0 This is free software: you are free to change and redistribute it.
 nl_NL.UTF-8 --foo 2 paaszondag: onbekende optie "--foo" (paaszondag --help noemt de opties)
 en_US.UTF-8 --foo 2 paaszondag: unknown option "--foo" (paaszondag --help lists the options)
+nl_NL.UTF-8 /? 0 Gebruik: paaszondag [--help] [--version]
+en_US.UTF-8 /? 0 Usage: paaszondag [--help] [--version]
+en_US.UTF-8 /help 2 paaszondag: unknown option "/help" (paaszondag --help lists the options)
 EOF_CASES

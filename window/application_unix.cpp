@@ -35,6 +35,12 @@ bool MessagesInDutch()
     return QLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
 }
 
+bool OptionsMayStartWithSlash()
+{
+    // A path starts with one here.
+    return false;
+}
+
 std::FILE *WhereToWrite(std::FILE *stream)
 {
     return stream;

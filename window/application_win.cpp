@@ -20,6 +20,11 @@ bool MessagesInDutch()
     return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Dutch;
 }
 
+bool OptionsMayStartWithSlash()
+{
+    return true;
+}
+
 std::FILE *WhereToWrite(std::FILE *stream)
 {
     // Redirected, the stream is there; started from a console window, it is not, and the

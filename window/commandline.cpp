@@ -101,11 +101,13 @@ std::string OptionListing(const std::vector<std::pair<std::string_view, std::str
     return listing;
 }
 
-std::optional<TCommandLineAnswer> OurOptionsAnswered(const TArguments &arguments, bool dutch)
+std::optional<TCommandLineAnswer> OurOptionsAnswered(const TArguments &arguments, bool dutch, bool slashes)
 {
     for (const std::string_view argument : arguments) {
         if (argument == "--")
             break;
+        if (slashes && argument == "/?")
+            return TCommandLineAnswer{0, Help(dutch), {}};
         for (const TOption &option : Options) {
             if (argument == option.name)
                 return TCommandLineAnswer{0, option.answer(dutch), {}};
@@ -114,13 +116,13 @@ std::optional<TCommandLineAnswer> OurOptionsAnswered(const TArguments &arguments
     return std::nullopt;
 }
 
-std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &arguments, bool dutch)
+std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &arguments, bool dutch, bool slashes)
 {
     for (const std::string_view argument : arguments) {
         if (argument == "--")
             break;
         // Anything else, a file name say, is left alone, as ever.
-        if (argument.size() < 2 || argument[0] != '-')
+        if (argument.size() < 2 || !(argument[0] == '-' || (slashes && argument[0] == '/')))
             continue;
         const QString option = QuotedForOneLine(QString::fromLocal8Bit(QByteArrayView(argument.data(), argument.size())));
         const QString line = dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
@@ -133,11 +135,11 @@ std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &argumen
 void AnswerOurOptions(int argc, char **argv)
 {
     const bool dutch = MessagesInDutch();
-    Answer(OurOptionsAnswered(Arguments(argc, argv), dutch), dutch);
+    Answer(OurOptionsAnswered(Arguments(argc, argv), dutch, OptionsMayStartWithSlash()), dutch);
 }
 
 void RefuseUnknownOptions(int argc, char **argv)
 {
     const bool dutch = MessagesInDutch();
-    Answer(UnknownOptionRefused(Arguments(argc, argv), dutch), dutch);
+    Answer(UnknownOptionRefused(Arguments(argc, argv), dutch, OptionsMayStartWithSlash()), dutch);
 }

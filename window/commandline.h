@@ -22,13 +22,14 @@ struct TCommandLineAnswer
 using TArguments = std::vector<std::string_view>;
 
 // Before anything reaches for the display: --help and --version are answered on stdout with
-// exit code 0. Qt's own options, and anything else, are left to Qt: nothing to answer.
-std::optional<TCommandLineAnswer> OurOptionsAnswered(const TArguments &arguments, bool dutch);
+// exit code 0, and with slashes (Windows' own way) "/?" as --help. Qt's own options, and
+// anything else, are left to Qt: nothing to answer.
+std::optional<TCommandLineAnswer> OurOptionsAnswered(const TArguments &arguments, bool dutch, bool slashes);
 
 // Once Qt has taken its own options from the arguments: any other option, an argument that
-// starts with "-" before any "--", is refused in one line on stderr that points to --help,
-// with exit code 2. Nothing to answer when there is none.
-std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &arguments, bool dutch);
+// starts with "-" (or with slashes, "/") before any "--", is refused in one line on stderr
+// that points to --help, with exit code 2. Nothing to answer when there is none.
+std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &arguments, bool dutch, bool slashes);
 
 // The options as --help lists them, a line each: the name, and its text in a column two
 // spaces after the longest name.

@@ -14,6 +14,9 @@ class QApplication;
 // Elsewhere: the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is a Dutch one.
 bool MessagesInDutch();
 
+// Whether an option may also start with "/", as Windows programs' options do, "/?" for help.
+bool OptionsMayStartWithSlash();
+
 // Where a message of the program's own meant for stream (stdout or stderr) is written. On
 // Windows a program with a window starts without either: when it was started from a console
 // window, a stream that is not redirected is that console.

@@ -55,6 +55,8 @@ struct TCase
     int exitCode;
     std::string out;
     std::string err;
+    // Options written Windows' way too.
+    bool slashes = false;
 };
 
 TEST(CommandLine, AnswersOrRefusesOrGoesOn)
@@ -79,14 +81,23 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
         {AfterQt, {"caf\u00e9", "-", ""}, false, -1, "", ""},
         {AfterQt, {"--", "--foo"}, false, -1, "", ""},
         {AfterQt, {"paasdatum.txt", "--", "-v"}, false, -1, "", ""},
+        {BeforeQt, {"/?"}, false, 0, HelpEnglish, "", true},
+        {BeforeQt, {"/?"}, true, 0, HelpDutch, "", true},
+        {BeforeQt, {"/?"}, false, -1, "", ""},
+        {BeforeQt, {"--", "/?"}, false, -1, "", "", true},
+        {AfterQt, {"/help"}, false, 2, "", Unknown(R"("/help")"), true},
+        {AfterQt, {"/"}, false, -1, "", "", true},
+        {AfterQt, {"/help"}, false, -1, "", ""},
     };
     for (const TCase &c : cases) {
         std::string shown = c.phase == BeforeQt ? "before Qt:" : "after Qt:";
         for (const std::string_view argument : c.arguments)
             shown += " [" + std::string(argument) + "]";
         shown += c.dutch ? " in Dutch" : " in English";
+        shown += c.slashes ? ", with slashes" : "";
         const std::optional<TCommandLineAnswer> answer =
-            c.phase == BeforeQt ? OurOptionsAnswered(c.arguments, c.dutch) : UnknownOptionRefused(c.arguments, c.dutch);
+            c.phase == BeforeQt ? OurOptionsAnswered(c.arguments, c.dutch, c.slashes)
+                                : UnknownOptionRefused(c.arguments, c.dutch, c.slashes);
         if (c.exitCode < 0) {
             EXPECT_FALSE(answer) << shown;
             continue;
