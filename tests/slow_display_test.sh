@@ -69,21 +69,53 @@ asyncio.run(main())
 PY
 }
 
-# drawn WINDOW SHOT: WINDOW has finished drawing, into SHOT, and looks as the reference does,
-# bar a caret's few pixels.
-drawn() {
-    screenshot "$1" "$2" 2>/dev/null || return 1
-    local differ
-    differ=$(compare -metric AE "$work/reference.png" "$2" null: 2>&1) || true
-    [ "${differ%% *}" -lt 100 ] 2>/dev/null
-}
+# look.py capture WINDOW FILE: saves WINDOW's pixels once it has finished drawing (two looks
+# 0.2 s apart are the same); look.py like WINDOW FILE: WINDOW has finished drawing and looks as
+# the pixels in FILE, bar a caret's few. It reads the X server's pixels straight, with no grab
+# of the server, so that a program that is slow to answer holds nothing up.
+cat >"$work/look.py" <<'PY'
+import sys, time
+from Xlib import X, display, error
+
+what, window_id, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+window = display.Display().create_resource_object("window", window_id)
+
+
+def pixels():
+    geometry = window.get_geometry()
+    return geometry.width, geometry.height, window.get_image(
+        0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+
+
+try:
+    first = pixels()
+    time.sleep(0.2)
+    second = pixels()
+except error.XError:
+    sys.exit(1)
+if first != second:
+    sys.exit(1)
+width, height, data = second
+if what == "capture":
+    with open(path, "wb") as out:
+        out.write(b"%d %d\n" % (width, height) + data)
+    sys.exit(0)
+with open(path, "rb") as reference:
+    size, _, wanted = reference.read().partition(b"\n")
+if size != b"%d %d" % (width, height):
+    sys.exit(1)
+differing = sum(data[i:i + 4] != wanted[i:i + 4] for i in range(0, len(data), 4))
+sys.exit(0 if differing < 100 else 1)
+PY
+# drawn WINDOW: WINDOW has finished drawing and looks as on a direct link.
+drawn() { /usr/bin/python3 "$work/look.py" like "$1" "$work/reference"; }
 
 # The window as the program draws it on a direct link.
 env LC_ALL=C.UTF-8 "$program" >"$work/reference.log" 2>&1 &
 reference=$!
 pids+=("$reference")
 window=$(find_window) || fail "no window on a direct link: $(cat "$work/reference.log")"
-screenshot "$window" "$work/reference.png"
+wait_for 100 /usr/bin/python3 "$work/look.py" capture "$window" "$work/reference" || fail "the window did not finish drawing"
 kill "$reference"
 wait_exit "$reference" 100
 
@@ -130,7 +162,7 @@ while [ $SECONDS -lt $deadline ]; do
             xdotool windowmove "${window[$run]}" $((placed % 3 * 420)) $((row * 340))
             placed=$((placed + 1))
         fi
-        ! drawn "${window[$run]}" "$work/shot-$run.png" || shown[$run]=$(since "$run")
+        ! drawn "${window[$run]}" || shown[$run]=$(since "$run")
     done
     [ -n "$waiting" ] || break
     sleep 0.2
@@ -141,17 +173,18 @@ done
 answered() {
     xdotool mousemove --window "$1" 150 200 click 1 key --delay 150 ctrl+a ctrl+c
     sleep 1
-    [ "$(timeout 10 xclip -o -selection clipboard 2>/dev/null)" = "$sentence" ]
+    [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$sentence" ]
 }
 printf '%-20s %-14s %-16s %s\n' "delay" "drawn after" "answered after" "printed"
 failed=
 for run in "${runs[@]}"; do
     result=no
-    if [ -n "${shown[$run]:-}" ]; then
-        xdotool windowfocus --sync "${window[$run]}"
+    # Up to 30 s for each window to answer.
+    if [ -n "${shown[$run]:-}" ] && timeout 10 xdotool windowfocus --sync "${window[$run]}"; then
         xdotool type --delay 60 2024
         xdotool key alt+b
-        for _ in $(seq 20); do
+        answer_deadline=$((SECONDS + 30))
+        while [ $SECONDS -lt $answer_deadline ]; do
             answered "${window[$run]}" && { result=$(since "$run"); break; }
         done
     fi
