@@ -29,6 +29,7 @@ expect() {
 }
 
 # locale, option, exit code, a line the program writes
+cases=0
 while read -r locale option want line; do
     case="$locale $option"
     # In a command window on a terminal. Windows gives a program with a window no standard
@@ -37,8 +38,11 @@ while read -r locale option want line; do
     shown=$(timeout 60 script -qec "env LC_ALL=$locale wine cmd /c start /wait '$program' $option" /dev/null </dev/null | as_text) || code=$?
     expect "$case" "in the command window" "$code" "$line" "$shown"
     code=0
-    timeout 60 env LC_ALL="$locale" wine cmd /c "$program" "$option" '>' answer.txt '2>&1' || code=$?
-    expect "$case" redirected "$code" "$line" "$(tr -d '\r' <answer.txt)"
+    # A file of its own for each case: under wine the last case's program can still hold its
+    # file open for a moment after its exit code is known.
+    answer=answer-$((++cases)).txt
+    timeout 60 env LC_ALL="$locale" wine cmd /c "$program" "$option" '>' "$answer" '2>&1' || code=$?
+    expect "$case" redirected "$code" "$line" "$(tr -d '\r' <"$answer")"
     code=0
     piped=$(timeout 60 env LC_ALL="$locale" wine cmd /c "$program" "$option" 2>&1 | tr -d '\r') || code=$?
     expect "$case" piped "$code" "$line" "$piped"
