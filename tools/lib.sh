@@ -91,7 +91,8 @@ compute_2024_and_copy() {
 
 # use_wine_prefix FOLDER: wine runs in a prefix of its own in FOLDER, without its chatter, the
 # downloads of Mono and Gecko, or the menu entries, icons and file types that its menu builder
-# would write into the user's home folder.
+# would write into the user's home folder; its caches (Mesa's shaders) go into FOLDER too.
 use_wine_prefix() {
-    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+        XDG_CACHE_HOME=$1/cache
 }
