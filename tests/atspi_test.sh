@@ -15,14 +15,7 @@ source "$here/../tools/lib.sh"
 
 start_xvfb "$work"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
-pids+=($!)
-# As in a desktop session, the accessibility bus is up before any program starts.
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_for 100 bus_ready || fail "no accessibility bus: $(cat "$work/bus.log")"
+start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 "$program" 2>"$work/program.log" &
 pids+=($!)

@@ -21,13 +21,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$wo
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 start_desktop
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
-pids+=($!)
-bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_for 100 bus_ready || fail "no accessibility bus: $(cat "$work/bus.log")"
+start_accessibility_bus
 
 log="$work/orca.log"
 # Orca writes its log line by line only to a terminal: script gives it one, and copies what

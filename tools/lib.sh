@@ -89,6 +89,19 @@ compute_2024_and_copy() {
     xdotool key --delay 150 ctrl+a ctrl+c
 }
 
+# start_accessibility_bus: the accessibility bus on the session bus (the caller runs under
+# dbus-run-session), up before any program starts, as in a desktop session.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
+    pids+=($!)
+    # shellcheck disable=SC2317 # called through wait_for
+    bus_ready() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    }
+    wait_for 100 bus_ready || fail "no accessibility bus: $(cat "$work/bus.log")"
+}
+
 # use_wine_prefix FOLDER: wine runs in a prefix of its own in FOLDER, without its chatter, the
 # downloads of Mono and Gecko, or the menu entries, icons and file types that its menu builder
 # would write into the user's home folder; its caches (Mesa's shaders) go into FOLDER too.
