@@ -88,6 +88,17 @@ void Answer(const std::optional<TCommandLineAnswer> &answer, bool dutch)
     std::exit(answer->exitCode);
 }
 
+// Writes what decide(dutch) answers, if anything, and ends the program. The messages language
+// is looked up only when there is something to say, not at every start.
+template <class Decide>
+void AnswerIfAny(Decide decide)
+{
+    if (!decide(false))
+        return;
+    const bool dutch = MessagesInDutch();
+    Answer(decide(dutch), dutch);
+}
+
 } // namespace
 
 std::string OptionListing(const std::vector<std::pair<std::string_view, std::string_view>> &options)
@@ -134,12 +145,12 @@ std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &argumen
 
 void AnswerOurOptions(int argc, char **argv)
 {
-    const bool dutch = MessagesInDutch();
-    Answer(OurOptionsAnswered(Arguments(argc, argv), dutch, OptionsMayStartWithSlash()), dutch);
+    const TArguments arguments = Arguments(argc, argv);
+    AnswerIfAny([&](bool dutch) { return OurOptionsAnswered(arguments, dutch, OptionsMayStartWithSlash()); });
 }
 
 void RefuseUnknownOptions(int argc, char **argv)
 {
-    const bool dutch = MessagesInDutch();
-    Answer(UnknownOptionRefused(Arguments(argc, argv), dutch, OptionsMayStartWithSlash()), dutch);
+    const TArguments arguments = Arguments(argc, argv);
+    AnswerIfAny([&](bool dutch) { return UnknownOptionRefused(arguments, dutch, OptionsMayStartWithSlash()); });
 }
