@@ -11,6 +11,23 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 build_sanitize="$root/build-sanitize"
 
+# The Debian 13 root that tools/debian13 makes and enters; the project's copy is in its /src.
+# shellcheck disable=SC2034
+debian13_root=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag/debian-13
+
+# on_debian_13: whether this is Debian 13 (trixie), whose Qt 6.8 and cross compiler the
+# Windows build is made with. Elsewhere tools/windows runs in tools/debian13's root.
+on_debian_13() {
+    [ "$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")" = debian-13 ]
+}
+
+# Brings the Windows downloads that a build in the Debian 13 root made into build-windows/.
+windows_downloads_from_root() {
+    mkdir -p "$root/build-windows"
+    rm -f "$root"/build-windows/paaszondag-*
+    cp -p "$debian13_root"/src/build-windows/paaszondag-* "$root/build-windows/"
+}
+
 # How long to wait for another program that is using the package manager (a desktop doing
 # its updates at boot, say) before apt-get gives up.
 apt_lock_seconds=300
@@ -45,11 +62,18 @@ ensure_packages() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
+    # Our own commands install one at a time, also from namespaces that cannot see each
+    # other's processes (tools/debian13's root), where apt's own locks cannot be waited for.
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag lock
+    mkdir -p "$cache"
+    exec {lock}>"$cache/apt.lock"
+    flock "$lock"
     wait_for_package_manager "${sudo[@]}"
     "${sudo[@]}" apt-get update -qq
     wait_for_package_manager "${sudo[@]}"
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         -o DPkg::Lock::Timeout="$apt_lock_seconds" "${missing[@]}" >/dev/null
+    exec {lock}>&-
 }
 
 # What the program alone needs to build; the tests and benchmarks need more.

@@ -12,16 +12,48 @@ windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-u
                   qt6-base-dev libjpeg62-turbo-dev python3)
 triple=x86_64-w64-mingw32
 
-# windows_release_fits: says on stdout why not when this is not Debian 12. The recipe builds
-# the Qt source of the release it runs on, and win64/qtbase-without-wintab.patch fits Debian
-# 12's Qt 6.4.2 only: Qt 6.8's build files and pointer handler have moved on.
-windows_release_fits() {
-    local id pretty
-    id=$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")
-    pretty=$(. /etc/os-release && echo "${PRETTY_NAME:-an unknown system}")
-    [ "$id" = debian-12 ] && return 0
-    echo "the Windows build needs Debian 12 (bookworm), whose Qt 6.4.2 its patch is for; this is $pretty"
-    return 1
+# The Debian source packages of everything the Windows downloads ship: Qt and libjpeg-turbo,
+# built here; GCC's runtime DLLs (gcc-mingw-w64 patches GCC's own source, named in its
+# Built-Using), mingw-w64's runtime, and NSIS's installer stub and plugins. As PACKAGE=VERSION.
+shipped_sources() {
+    local runtime=gcc-mingw-w64-x86-64-posix-runtime
+    dpkg-query -W -f='${source:Package}=${source:Version}\n' qt6-base-dev libjpeg62-turbo-dev \
+        "$runtime" mingw-w64-x86-64-dev nsis
+    dpkg-query -W -f='${Built-Using}\n' "$runtime" | tr ',' '\n' \
+        | sed -nE 's/^ *([^ ]+) \(= ([^)]+)\).*/\1=\2/p'
+}
+
+# fetch_sources DIR PACKAGE=VERSION...: the source packages, as the archive has them, into DIR.
+# A mirror that lacks a .dsc but has its tarballs gets it written from the archive's index.
+# Qt's and libjpeg-turbo's are needed to build; of the others, one the mirror does not have
+# whole is named in DIR/unreachable.txt instead, for the notice to point at Debian's snapshot
+# archive, and none of its files is kept.
+fetch_sources() {
+    local dir=$1 spec
+    shift
+    : >"$dir/unreachable.txt"
+    for spec in "$@"; do
+        local package=${spec%%=*} version=${spec#*=}
+        local dsc="$dir/${package}_${version#*:}.dsc" before
+        before=$(ls "$dir")
+        if ! (cd "$dir" && apt-get source -qq --download-only --only-source "$spec") >"$dir.log" 2>&1 \
+            && [ ! -f "$dsc" ]; then
+            apt-cache showsrc --only-source "$package" \
+                | python3 "$root/tools/dsc-from-index.py" "$version" "$dsc"
+        fi
+        if (cd "$dir" && dpkg-source --no-copy -x "${dsc##*/}" "$dir.check") >>"$dir.log" 2>&1; then
+            rm -rf "$dir.check"
+            continue
+        fi
+        rm -rf "$dir.check"
+        case $package in
+            qt6-base|libjpeg-turbo) cat "$dir.log" >&2; return 1 ;;
+        esac
+        echo "   $package $version: the mirror does not have all of its source; the notice points at Debian's snapshot archive"
+        comm -13 <(echo "$before") <(ls "$dir") | (cd "$dir" && xargs -r rm -f)
+        echo "$package $version" >>"$dir/unreachable.txt"
+    done
+    rm -f "$dir.log"
 }
 
 # apt-get source needs a deb-src entry; add one for each archive the machine already uses.
@@ -101,9 +133,12 @@ build_qtbase() {
                system_doubleconversion)
     local flags=()
     for feature in "${off[@]}"; do flags+=("-DFEATURE_$feature=OFF"); done
+    # Qt's own bill of materials (SPDX) says which attributions each library holds. The unity
+    # build compiles a few dozen sources at once: the same code, built in about half the time.
     reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/win64/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$dst" \
+        -DCMAKE_INSTALL_PREFIX="$dst" -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF \
+        -DQT_SBOM_VERIFY=OFF -DQT_UNITY_BUILD=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DINPUT_opengl=no "${flags[@]}" \
@@ -118,6 +153,17 @@ build_qtbase() {
         | python3 "$root/win64/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
 }
 
+# Debian's changes to a source package, for the notice: its patches, in the order applied.
+keep_debian_patches() {
+    local src=$1 legal=$2
+    mkdir -p "$legal/debian"
+    if [ -f "$src/debian/patches/series" ]; then
+        sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$src/debian/patches/series" >"$legal/debian/patches"
+    else
+        : >"$legal/debian/patches"
+    fi
+}
+
 # windows_toolchain: sets windows_prefix to the cached tree, building it first if it is not
 # there. The Debian source packages it was built from stay beside it, in its sources/ folder,
 # for the Windows sources tarball. One build at a time for each tree: a second caller waits
@@ -126,10 +172,13 @@ windows_toolchain() {
     local qt_version jpeg_version recipe cache
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag
     # The recipe: the build functions as bash sees them (comments left out), the toolchain
-    # file, the patch without its header and what keeps the licences.
-    recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase
+    # file, the patch without its header, what keeps the licences, and the cross compiler
+    # with its runtime and tools, whose update changes every DLL.
+    recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase keep_debian_patches
                cat "$root/win64/toolchain.cmake" "$root/win64/keep_legal.py"
                sed -n '/^diff /,$p' "$root/win64/qtbase-without-wintab.patch"
+               dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
+                   gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
              } | sha256sum | cut -c1-12)
     qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
@@ -153,26 +202,31 @@ windows_toolchain() {
 build_windows_toolchain() {
     echo "== The Windows toolchain: Qt $qt_version and libjpeg-turbo $jpeg_version, built once into"
     echo "   $windows_prefix"
-    echo "   (a quarter of an hour or more on two cores)"
-    ensure_deb_src
+    echo "   (half an hour or more on two cores)"
     # Installed where it stays; only a finished tree is marked complete.
     local work="$windows_prefix.work"
     rm -rf "$work" "$windows_prefix"
     mkdir -p "$work" "$windows_sources"
-    (cd "$windows_sources" && apt-get source -qq --download-only --only-source \
-        "qt6-base=$qt_version" "libjpeg-turbo=$jpeg_version" >"$work/source.log" 2>&1) \
-        || { cat "$work/source.log" >&2; return 1; }
-    local dsc
-    for dsc in "$windows_sources"/*.dsc; do
-        (cd "$work" && dpkg-source -q -x "$dsc" >>"$work/source.log" 2>&1) \
-            || { cat "$work/source.log" >&2; return 1; }
-    done
+    # From the sources tarball, its own copies; otherwise the archive's.
+    if [ -n "${PAASZONDAG_DEBIAN_SOURCES:-}" ]; then
+        cp "$PAASZONDAG_DEBIAN_SOURCES"/* "$windows_sources/"
+    else
+        local specs
+        ensure_deb_src
+        mapfile -t specs < <(shipped_sources)
+        fetch_sources "$windows_sources" "${specs[@]}"
+    fi
     local qt_src jpeg_src
-    qt_src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*')
-    jpeg_src=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*')
+    qt_src="$work/qt6-base"
+    jpeg_src="$work/libjpeg-turbo"
+    (cd "$work" && dpkg-source -q --no-copy -x "$windows_sources/qt6-base_${qt_version#*:}.dsc" "$qt_src" \
+         && dpkg-source -q --no-copy -x "$windows_sources/libjpeg-turbo_${jpeg_version#*:}.dsc" "$jpeg_src") \
+         >"$work/source.log" 2>&1 || { cat "$work/source.log" >&2; return 1; }
     patch -d "$qt_src" -p1 -s < "$root/win64/qtbase-without-wintab.patch"
     build_libjpeg_turbo "$jpeg_src" "$windows_prefix" "$work"
+    keep_debian_patches "$jpeg_src" "$windows_prefix/legal/libjpeg-turbo"
     build_qtbase "$qt_src" "$windows_prefix" "$work"
+    keep_debian_patches "$qt_src" "$windows_prefix/legal/qt6-base"
     touch "$windows_prefix/.complete"
     rm -rf "$work"
 }
