@@ -35,6 +35,12 @@ bool MessagesInDutch()
     return QLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
 }
 
+const char *WhereLicenceTextsAre(bool)
+{
+    // Debian's place for them, in either language.
+    return "/usr/share/common-licenses (GPL-3, LGPL-3)";
+}
+
 bool OptionsMayStartWithSlash()
 {
     // A path starts with one here.

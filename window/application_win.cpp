@@ -20,6 +20,13 @@ bool MessagesInDutch()
     return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Dutch;
 }
 
+const char *WhereLicenceTextsAre(bool dutch)
+{
+    // The download brings them beside the program.
+    return dutch ? "NOTICE.txt en de map LICENSES, naast paaszondag.exe"
+                 : "NOTICE.txt and the LICENSES folder, beside paaszondag.exe";
+}
+
 bool OptionsMayStartWithSlash()
 {
     return true;

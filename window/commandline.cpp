@@ -6,6 +6,8 @@
 #include "oneline.h"
 #include "platform.h"
 
+#include <QtCore/qglobal.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -50,16 +52,27 @@ std::string Help(bool dutch)
                     : "Qt's own options, such as -platform, apply too.\n");
 }
 
+// Qt's notice stands beside ours, as the LGPL asks of a program that shows its own.
 std::string Version(bool dutch)
 {
+    const std::string qt = qVersion();
     return std::string("paaszondag " PAASZONDAG_VERSION "\n"
                        "Copyright (C) 2026 The Paaszondag developers\n")
            + (dutch ? "Licentie GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                       "Dit is vrije software: u mag haar veranderen en verder geven.\n"
                       "Er is GEEN GARANTIE, voor zover de wet dat toestaat.\n"
+                      "\n"
+                      "Gebruikt Qt " + qt + ": Copyright (C) The Qt Company Ltd. en anderen,\n"
+                      "licentie LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
+                      "De teksten van de licenties staan in "
                     : "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                       "This is free software: you are free to change and redistribute it.\n"
-                      "There is NO WARRANTY, to the extent permitted by law.\n");
+                      "There is NO WARRANTY, to the extent permitted by law.\n"
+                      "\n"
+                      "Uses Qt " + qt + ": Copyright (C) The Qt Company Ltd. and other contributors,\n"
+                      "license LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
+                      "The licenses' texts are in ")
+           + WhereLicenceTextsAre(dutch) + ".\n";
 }
 
 TArguments Arguments(int argc, char **argv)

@@ -14,6 +14,10 @@ class QApplication;
 // Elsewhere: the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is a Dutch one.
 bool MessagesInDutch();
 
+// Where the licences' texts are, for --version, as one clause ending the sentence that
+// begins "The licenses' texts are in" (Dutch: "De teksten van de licenties staan in").
+const char *WhereLicenceTextsAre(bool dutch);
+
 // Whether an option may also start with "/", as Windows programs' options do, "/?" for help.
 bool OptionsMayStartWithSlash();
 

@@ -5,6 +5,7 @@
 #include "localeenvironment.h"
 #include "platform.h"
 
+#include <QtCore/qglobal.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,12 +32,20 @@ const std::string VersionEnglish = "paaszondag " PAASZONDAG_VERSION "\n"
                                    "Copyright (C) 2026 The Paaszondag developers\n"
                                    "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                                    "This is free software: you are free to change and redistribute it.\n"
-                                   "There is NO WARRANTY, to the extent permitted by law.\n";
+                                   "There is NO WARRANTY, to the extent permitted by law.\n"
+                                   "\n"
+                                   "Uses Qt " + std::string(qVersion()) + ": Copyright (C) The Qt Company Ltd. and other contributors,\n"
+                                   "license LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
+                                   "The licenses' texts are in " + std::string(WhereLicenceTextsAre(false)) + ".\n";
 const std::string VersionDutch = "paaszondag " PAASZONDAG_VERSION "\n"
                                  "Copyright (C) 2026 The Paaszondag developers\n"
                                  "Licentie GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                                  "Dit is vrije software: u mag haar veranderen en verder geven.\n"
-                                 "Er is GEEN GARANTIE, voor zover de wet dat toestaat.\n";
+                                 "Er is GEEN GARANTIE, voor zover de wet dat toestaat.\n"
+                                 "\n"
+                                 "Gebruikt Qt " + std::string(qVersion()) + ": Copyright (C) The Qt Company Ltd. en anderen,\n"
+                                 "licentie LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
+                                 "De teksten van de licenties staan in " + std::string(WhereLicenceTextsAre(true)) + ".\n";
 
 std::string Unknown(const std::string &quoted)
 {
