@@ -64,7 +64,7 @@ spdx="${deb%.deb}.spdx.json"
 [ -f "$spdx" ] || fail "no SPDX list beside the package"
 mkdir "$work/contents"
 dpkg-deb -x "$deb" "$work/contents"
-/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$spdx" "$work/contents" --every-file-concluded \
+/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$spdx" "$deb" "$work/contents" --every-file-concluded \
     || fail "the SPDX list does not match the package"
 echo "PASS: the same package, byte for byte, from two folders and umasks; lintian-clean; readable by all;"
 echo "      every licence in its copyright file has its text; its SPDX list names every file"
