@@ -67,8 +67,56 @@ assert 'MIME-info' not in notice and 'shared-mime' not in notice.lower(), 'the M
 print(f'notice: {len(claimed)} files named, {len(texts)} licence texts, all there')
 PY
 
-/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$folder" \
-    Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
+# What is inside a shipped file, read from the file itself (what it exports, what it holds),
+# is named in the notice for that file; what is not inside is not.
+python3 - "$folder" <<'PY' || fail "the notice does not name what the shipped files hold"
+import os, re, subprocess, sys
+folder = sys.argv[1]
+notice = open(os.path.join(folder, 'NOTICE.txt'), encoding='utf-8').read().replace('\r\n', '\n')
+parts = {}
+for block in notice.split('-' * 78)[1:]:
+    lines = block.strip('\n').splitlines()
+    files = re.search(r'^  Files:\s+(.*)$', block, re.M).group(1)
+    parts[lines[0]] = {f.strip().replace('\\', '/') for f in files.split(',')}
+
+
+def exports(dll):
+    out = subprocess.run(['x86_64-w64-mingw32-objdump', '-p', os.path.join(folder, dll)], check=True,
+                         capture_output=True, text=True).stdout
+    return set(re.findall(r'^\s*\[\s*\d+\]\s+(\S+)$', out, re.M))
+
+
+def holds(dll, text):
+    data = open(os.path.join(folder, dll), 'rb').read()
+    return text.encode('utf-16-be') in data or text.encode() in data
+
+
+# file, evidence that a component is inside, a word its part of the notice is named by
+inside = [
+    ('Qt6Gui.dll', lambda: '_ZN9QGradientC1ENS_6PresetE' in exports('Qt6Gui.dll'), 'WebGradients'),
+    ('Qt6Gui.dll', lambda: holds('Qt6Gui.dll', 'sRGB2014.icc'), 'ICC'),
+    ('libstdc++-6.dll', lambda: '__cxa_demangle' in exports('libstdc++-6.dll'), 'demangler'),
+    ('libstdc++-6.dll', lambda: '_ZSt8to_charsPcS_d' in exports('libstdc++-6.dll'), 'Ryu'),
+    ('libstdc++-6.dll', lambda: '_ZSt10from_charsPKcS0_RdSt12chars_format' in exports('libstdc++-6.dll'),
+     'fast_float'),
+    ('libgcc_s_seh-1.dll', lambda: '__addtf3' in exports('libgcc_s_seh-1.dll'), 'soft-fp'),
+]
+for dll, evidence, word in inside:
+    assert evidence(), f'{dll}: no sign of {word} inside; the check needs a new sign'
+    named = [name for name, files in parts.items() if word.lower() in name.lower() and dll in files]
+    assert named, f'{dll} holds {word}, and no part of the notice names it for {dll}'
+    print(f'{dll} holds {word}: named in "{named[0]}"')
+# Qt's Gui takes these as headers only; FreeType's own zlib copy is never compiled.
+for word, dll in (('PCRE2', 'Qt6Gui.dll'), ('zlib', 'Qt6Gui.dll'), ('Unicode', 'Qt6Gui.dll')):
+    wrong = [name for name, files in parts.items() if word.lower() in name.lower() and dll in files]
+    assert not wrong, f'the notice names {wrong} for {dll}, which does not hold it'
+assert 'freetype' not in ' '.join(n.lower() for n in parts if 'zlib' in n.lower()), "FreeType's zlib is named"
+PY
+
+/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$zip" "$folder" \
+    --every-file-concluded Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
+/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-setup.spdx.json" "$setup" "$folder" \
+    --every-file-concluded Qt NSIS || fail "the SPDX list does not match the installer"
 
 # The sources: the Debian source packages of the versions in the toolchain's cache key, and
 # the project's tree at this commit.
@@ -80,6 +128,22 @@ prefix=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
 for dsc in "qt6-base_${BASH_REMATCH[1]}.dsc" "libjpeg-turbo_${BASH_REMATCH[2]}.dsc"; do
     grep -qx "$name-windows-sources/debian-sources/$dsc" "$work/sources.list" || fail "no $dsc in the sources"
 done
+# The source of each runtime part shipped: in the tarball, or named as not reachable.
+tar -xf "$sources" -C "$work" "$name-windows-sources/debian-sources/unreachable.txt"
+runtime=gcc-mingw-w64-x86-64-posix-runtime
+while read -r package version; do
+    dsc="${package}_${version#*:}.dsc"
+    if grep -qx "$name-windows-sources/debian-sources/$dsc" "$work/sources.list"; then
+        echo "sources: $package $version"
+    elif grep -qxF "$package $version" "$work/$name-windows-sources/debian-sources/unreachable.txt"; then
+        grep -qF "$package $version: https://snapshot.debian.org/package/$package/$version/" "$folder/NOTICE.txt" \
+            || fail "$package $version is not in the sources, and the notice does not say where it is"
+        echo "sources: $package $version, not reachable here; the notice points at snapshot.debian.org"
+    else
+        fail "no source of $package $version"
+    fi
+done < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$runtime" mingw-w64-x86-64-dev nsis
+         dpkg-query -W -f='${Built-Using}\n' "$runtime" | tr ',' '\n' | sed -nE 's/^ *([^ ]+) \(= ([^)]+)\).*/\1 \2/p')
 commit=$(git -C "$root" rev-parse HEAD)
 mkdir "$work/tree" "$work/head"
 tar -xf "$sources" -C "$work/tree" "$name-windows-sources/$name"

@@ -8,7 +8,7 @@
 # files that say how they are built. windows_toolchain sets windows_prefix to the cached tree.
 
 # shellcheck disable=SC2034 # used by tools/windows
-windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-utils zip
+windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-utils zip p7zip-full rsync
                   qt6-base-dev libjpeg62-turbo-dev python3)
 triple=x86_64-w64-mingw32
 

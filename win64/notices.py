@@ -1,17 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What the Windows packages owe their users: a notice, the licences' texts, an SPDX list.
+"""What the Windows packages owe their users: a notice, the licences' texts, SPDX lists.
 
-usage: notices.py STAGE LEGAL SOURCES-TARBALL SPDX-OUT [INSTALLER-SPDX-OUT]
+usage: notices.py STAGE LEGAL SOURCES-TARBALL COMPONENTS-OUT
+       notices.py spdx COMPONENTS STAGE ZIP ZIP-SPDX SETUP SETUP-SPDX
 
 STAGE is the folder a user gets (paaszondag.exe and what it loads). LEGAL is the toolchain's
-legal/ folder (written by keep_legal.py and the libjpeg-turbo build). Writes STAGE/NOTICE.txt
-(CRLF, for Notepad) and STAGE/LICENSES/, then an SPDX 2.3 document of STAGE to SPDX-OUT.
+legal/ folder (written by keep_legal.py and the toolchain's build); its sources/ folder,
+beside it, holds the Debian source packages. The first form writes STAGE/NOTICE.txt (CRLF,
+for Notepad), STAGE/LICENSES/ and the components as JSON; the second, once the zip and the
+installer are made, an SPDX 2.3 document of each.
 
-Everything is read from its source: the components bundled in Qt from their
-qt_attribution.json, the rest from Debian's copyright files; the licence texts are copied,
-never retyped. A file in STAGE that no component claims stops the script.
+Everything is read from its source: the components bundled in Qt from Qt's own bill of
+materials and their qt_attribution.json, GCC's runtime parts from GCC's source, the rest from
+Debian's copyright files; the licence texts are copied, never retyped. A file in STAGE that
+no component claims stops the script.
 """
 
 import fnmatch
@@ -22,9 +26,10 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tools'))
-from spdx import write_spdx  # noqa: E402
+from spdx import expression, write_spdx  # noqa: E402
 
 TRIPLE = 'x86_64-w64-mingw32'
 
@@ -116,7 +121,7 @@ def paragraphs(path):
 
 
 # Debian's short names for licences, as SPDX names them; the others become LicenseRef-s.
-SPDX_NAMES = {'expat': 'MIT', 'BSD-3-clause': 'BSD-3-Clause', 'BSD-2-clause': 'BSD-2-Clause',
+SPDX_NAMES = {'expat': 'MIT', 'Expat': 'MIT', 'BSD-3-clause': 'BSD-3-Clause', 'BSD-2-clause': 'BSD-2-Clause',
               'ZPL-2.1': 'ZPL-2.1', 'ISC': 'ISC', 'Zlib': 'Zlib', 'GPL-2+': 'GPL-2.0-or-later',
               'GPL-3+': 'GPL-3.0-or-later', 'LGPL-2.1+': 'LGPL-2.1-or-later', 'LGPL-2+': 'LGPL-2.0-or-later'}
 
@@ -186,7 +191,119 @@ def debian_licence_texts(notice, copyright_file, chosen, folder):
     return sorted(set(texts.values()))
 
 
-def qt_components(notice, legal, shipped):
+def sbom(path):
+    """Qt's SPDX tag:value document: its packages ({SPDXID: {tag: value}}) and relationships."""
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    # A <text>...</text> value may span lines.
+    text = re.sub(r'<text>(.*?)</text>', lambda m: m.group(1).replace('\n', '\x00'), text, flags=re.S)
+    packages, relationships, current = {}, [], None
+    for line in text.splitlines():
+        tag, _, value = line.partition(': ')
+        value = value.replace('\x00', '\n')
+        if tag == 'SPDXID' and current is not None and 'SPDXID' not in current:
+            current['SPDXID'] = value
+            packages[value] = current
+        elif tag == 'PackageName':
+            current = {'PackageName': value}
+        elif tag == 'Relationship':
+            relationships.append(tuple(value.split()))
+        elif current is not None and tag and tag not in current:
+            current[tag] = value
+    return packages, relationships
+
+
+def attribution(qt, key):
+    path, entry_id = key.split('#', 1)
+    with open(os.path.join(qt, path), encoding='utf-8') as f:
+        data = json.load(f, strict=False)
+    return next(e for e in (data if isinstance(data, list) else [data]) if e.get('Id', '') == entry_id)
+
+
+# The Qt libraries shipped, as Qt's bill of materials names them.
+QT_SHIPPED = {'qt-module-Core': 'Qt6Core.dll', 'qt-module-Gui': 'Qt6Gui.dll',
+              'qt-module-Widgets': 'Qt6Widgets.dll',
+              'qt-plugin-QWindowsIntegrationPlugin': 'platforms/qwindows.dll',
+              'qt-plugin-QWindowsVistaStylePlugin': 'styles/qwindowsvistastyle.dll'}
+
+# Attributions whose code the compile record cannot show, and what in the shipped file does:
+# WebGradients comes in as a file generated from it (painting/webgradients.cpp, included by
+# qbrush.cpp), the ICC profile as a resource.
+QT_SHOWN_BY = {
+    'webgradients': lambda data: b'_ZN9QGradientC1ENS_6PresetE' in data,
+    'icc-srgb-color-profile': lambda data: 'sRGB2014.icc'.encode('utf-16-be') in data,
+}
+
+HEADER = ('.h', '.hh', '.hpp', '.hxx')
+
+
+def qt_inside(qt, used, stage, shipped):
+    """{attribution key: shipped files}: what Qt's bill of materials says each shipped library
+    holds (its own attributions, and those of the bundled libraries linked into it), where the
+    compile record shows a source file of it compiled into that library, or QT_SHOWN_BY finds
+    it in the file. What the bill names but the library does not hold is left out; what the
+    record shows that the bill does not name stops the script."""
+    # Installed with Qt, beside the legal/ folder.
+    found = sorted(os.path.join(d, f) for d, _, fs in os.walk(os.path.join(qt, '..', '..', 'sbom'))
+                   for f in fs if f.startswith('qtbase') and f.endswith('.spdx'))
+    if not found:
+        raise SystemExit("notices.py: no Qt bill of materials (sbom/qtbase-*.spdx) beside the legal folder")
+    packages, relationships = sbom(found[0])
+    depends = {}
+    for a, kind, b in relationships:
+        if kind == 'DEPENDS_ON':
+            depends.setdefault(a, []).append(b)
+    prefix = 'SPDXRef-Package-qtbase-'
+    inside = {}
+    for module, dll in QT_SHIPPED.items():
+        if dll not in shipped:
+            continue
+        # The library's own target, and the bundled (static) libraries linked into it.
+        targets, candidates, todo = {module.split('-', 2)[2]}, [], [prefix + module]
+        while todo:
+            for dep in depends.get(todo.pop(), []):
+                if '-qt-bundled-3rdparty-module-' in dep:
+                    targets.add(dep.rsplit('-module-', 1)[1])
+                    todo.append(dep)
+                    candidates.append(dep)
+                elif '-qt-3rdparty-sources-' in dep:
+                    candidates.append(dep)
+        with open(os.path.join(stage, dll), 'rb') as f:
+            data = f.read()
+        for candidate in candidates:
+            comment = packages[candidate].get('PackageComment', '')
+            where = re.search(r'Information extracted from:\s*\S*?/qtbase/(\S+)\s+Entry index: (\d+)', comment)
+            if not where:
+                continue
+            with open(os.path.join(qt, where.group(1)), encoding='utf-8') as f:
+                entries = json.load(f, strict=False)
+            entries = entries if isinstance(entries, list) else [entries]
+            entry = entries[int(where.group(2))]
+            key = f'{where.group(1)}#{entry.get("Id", "")}'
+            compiled = [t for t, files in used.get(key, {}).items() if t in targets
+                        and any(not f.endswith(HEADER) for f in files)]
+            if compiled and shipped_in(key, entry, {t: used[key][t] for t in compiled}, [dll]) \
+                    or QT_SHOWN_BY.get(entry.get('Id'), lambda _: False)(data):
+                inside.setdefault(key, set()).add(dll)
+        # What this library compiled that the bill does not name.
+        for key, by_target in used.items():
+            hits = {t: [f for f in files if not f.endswith(HEADER)] for t, files in by_target.items() if t in targets}
+            hits = {t: files for t, files in hits.items() if files}
+            if hits and key not in inside and shipped_in(key, attribution(qt, key), hits, [dll]):
+                raise SystemExit(f'notices.py: {dll} compiled {key}, which Qt\'s bill of materials does not name')
+    return {key: sorted(dlls) for key, dlls in inside.items()}
+
+
+def debian_patches(legal, package):
+    """Debian's patches to a source package, by name, as its build applied them."""
+    with open(os.path.join(legal, 'debian/patches'), encoding='utf-8') as f:
+        names = [line.strip() for line in f if line.strip()]
+    if not names:
+        return f'Debian applies no patches to {package}.'
+    return f"Debian's {len(names)} patches to {package}: {', '.join(names)}."
+
+
+def qt_components(notice, legal, sources, shipped):
     qt = os.path.join(legal, 'qt6-base')
     package, version, upstream = dpkg_source('qt6-base-dev')
     with open(os.path.join(qt, 'used.json'), encoding='utf-8') as f:
@@ -211,12 +328,11 @@ def qt_components(notice, legal, shipped):
                licence='LGPL-3.0-only', licence_files=texts,
                copyright=lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors'],
                homepage='https://www.qt.io/',
-               source=f'{package}_{version.split(":")[-1]}.dsc and its tarballs, with '
-                      'win64/qtbase-without-wintab.patch, in the sources tarball',
-               changes='Built without the Wintab tablet headers, which Debian leaves out of its '
-                       'source (win64/qtbase-without-wintab.patch), and configured as '
-                       'tools/windows-toolchain.sh says: only Core, Gui and Widgets, without '
-                       'the MIME database and Markdown.',
+               source=source_of(sources, package, version) + ', with win64/qtbase-without-wintab.patch',
+               changes=debian_patches(qt, package) + ' Ours: win64/qtbase-without-wintab.patch, so '
+                       'that it builds without the Wintab tablet headers, which Debian leaves out of its '
+                       'source; and configured as tools/windows-toolchain.sh says: only Core, Gui and '
+                       'Widgets, without the MIME database and Markdown.',
                spdx_id='Qt')
 
     # Qt's WinMain, linked into the program from a static library; its source file
@@ -228,15 +344,12 @@ def qt_components(notice, legal, shipped):
                copyright=['2019 The Qt Company Ltd.'], homepage='https://www.qt.io/',
                source='src/entrypoint/ in the Qt source', changes=None, spdx_id='Qt-entrypoint')
 
-    for key in sorted(used):
+    inside = qt_inside(qt, used, notice.stage, shipped)
+    for key in sorted(inside):
         path, entry_id = key.split('#', 1)
         folder = os.path.dirname(path)
-        with open(os.path.join(qt, path), encoding='utf-8') as f:
-            data = json.load(f, strict=False)
-        entry = next(e for e in (data if isinstance(data, list) else [data]) if e.get('Id', '') == entry_id)
-        dlls = shipped_in(key, entry, used[key], shipped)
-        if not dlls:
-            continue
+        entry = attribution(qt, key)
+        dlls = inside[key]
         names = entry.get('LicenseFiles') or [entry.get('LicenseFile')]
         texts = []
         for name in filter(None, names):
@@ -257,7 +370,7 @@ def qt_components(notice, legal, shipped):
                         if re.search(r'\bFTL\b', entry.get('LicenseId', '')) else None)
 
 
-def jpeg_component(notice, legal, shipped):
+def jpeg_component(notice, legal, sources, shipped):
     jpeg = os.path.join(legal, 'libjpeg-turbo')
     package, version, upstream = dpkg_source('libjpeg62-turbo-dev')
     copyright_file = os.path.join(jpeg, 'debian/copyright')
@@ -271,31 +384,141 @@ def jpeg_component(notice, legal, shipped):
     notice.add(name='libjpeg-turbo', version=f'{upstream} (Debian source package {package} {version})',
                files=['libjpeg-62.dll'], licence='IJG AND BSD-3-Clause AND Zlib', licence_files=texts,
                copyright=copyright, homepage='https://libjpeg-turbo.org/',
-               source=f'{package}_{version.split(":")[-1]}.dsc and its tarballs, in the sources tarball',
-               changes=None, spdx_id='libjpeg-turbo',
+               source=source_of(sources, package, version),
+               changes=debian_patches(jpeg, package), spdx_id='libjpeg-turbo',
                note='This software is based in part on the work of the Independent JPEG Group.')
 
 
-def mingw_components(notice, shipped):
-    gcc_package = owner(runtime('libstdc++-6.dll'))
-    gcc_source, gcc_version, _ = dpkg_source(gcc_package)
-    gcc_binary = subprocess.run(['dpkg-query', '-W', '-f=${Version}', gcc_package], check=True,
-                                capture_output=True, text=True).stdout
-    gcc_upstream = f'{gcc_binary.split("-")[0]} (Debian package {gcc_package} {gcc_binary})'
-    gcc_copyright = f'/usr/share/doc/{gcc_package}/copyright'
-    with open(gcc_copyright, encoding='utf-8') as f:
-        holder = re.search(r'^GCC is (Copyright.*?)\n\n', f.read(), re.M | re.S).group(1)
-    notice.add(name='GCC runtime libraries (libstdc++, libgcc)',
-               version=f'{gcc_upstream}, from the source package {gcc_source} {gcc_version}',
-               files=['libstdc++-6.dll', 'libgcc_s_seh-1.dll'],
-               licence='GPL-3.0-or-later WITH GCC-exception-3.1',
-               licence_files=['LICENSES/GPL-3.0-or-later.txt',
-                              notice.licence_file(gcc_copyright, 'gcc-mingw-w64/debian-copyright.txt')],
-               copyright=[' '.join(holder.split())], homepage='https://gcc.gnu.org/',
-               source=f'Debian source package {gcc_source} {gcc_version} (apt-get source {gcc_source}={gcc_version})',
-               changes=None, spdx_id='gcc-runtime',
-               note='The GCC Runtime Library Exception, version 3.1, is in LICENSES/gcc-mingw-w64/debian-copyright.txt.')
+def built_using(package):
+    """The source packages (name, version) that binary package `package` was built from."""
+    field = subprocess.run(['dpkg-query', '-W', '-f=${Built-Using}', package], check=True,
+                           capture_output=True, text=True).stdout
+    return re.findall(r'([^\s,]+) \(= ([^)]+)\)', field)
 
+
+def snapshot(package, version):
+    """Where Debian's snapshot archive keeps a source package for good."""
+    return f'https://snapshot.debian.org/package/{package}/{version}/'
+
+
+def unreachable(sources):
+    """The source packages (name, version) that the mirror did not have whole."""
+    path = os.path.join(sources, 'unreachable.txt')
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding='utf-8') as f:
+        return {tuple(line.split()) for line in f if line.strip()}
+
+
+def source_of(sources, package, version):
+    """The notice's Source line for a Debian source package: in the sources tarball, or where
+    Debian's snapshot archive has it when this machine's mirror did not."""
+    if (package, version) in unreachable(sources):
+        return (f'Debian source package {package} {version}, at {snapshot(package, version)} '
+                '(not in the sources tarball: the mirror it was made from did not have it whole)')
+    return f'Debian source package {package} {version} ({package}_{version.split(":")[-1]}.dsc and its tarballs, in the sources tarball)'
+
+
+# The parts of GCC's source that the runtime DLLs hold under licences of their own, with the
+# files that state them. Paths are in GCC's own tarball.
+GCC_PARTS = {
+    'demangler': 'libiberty/cp-demangle.c',
+    'soft-fp': 'libgcc/soft-fp/soft-fp.h',
+    'ryu': 'libstdc++-v3/src/c++17/ryu/d2s.c',
+    'fast_float': 'libstdc++-v3/src/c++17/fast_float/fast_float.h',
+    'COPYING': 'COPYING',
+    'COPYING3': 'COPYING3',
+    'COPYING.LIB': 'COPYING.LIB',
+    'COPYING.RUNTIME': 'COPYING.RUNTIME',
+    # The Boost Software License's text, as GCC's source carries it.
+    'BSL-1.0': 'zlib/contrib/dotzlib/LICENSE_1_0.txt',
+}
+
+
+def gcc_files(sources, package, version, cache):
+    """GCC_PARTS, read from the GCC source package in sources (its tarball holds GCC's own)."""
+    os.makedirs(cache, exist_ok=True)
+    wanted = {key: os.path.join(cache, path) for key, path in GCC_PARTS.items()}
+    if all(os.path.exists(p) for p in wanted.values()):
+        return wanted
+    upstream = version.split('-')[0]
+    orig = next(os.path.join(sources, f) for f in sorted(os.listdir(sources))
+                if f.startswith(f'{package}_{upstream}.orig.tar'))
+    inner = next(m for m in subprocess.run(['tar', '-tf', orig], check=True, capture_output=True,
+                                           text=True).stdout.split()
+                 if re.search(r'/gcc-[0-9.]+(-dfsg)?\.tar\.xz$', m))
+    unpack = subprocess.Popen(['tar', '-xf', orig, '-O', inner], stdout=subprocess.PIPE)
+    subprocess.run(['tar', '-xJf', '-', '-C', cache, '--strip-components=1', '--wildcards']
+                   + ['*/' + path for path in GCC_PARTS.values()], stdin=unpack.stdout, check=True)
+    if unpack.wait() != 0:
+        raise SystemExit(f'notices.py: cannot read {inner} in {orig}')
+    return wanted
+
+
+def header(path):
+    """The licence comment that opens a source file, as its lines without the comment marks."""
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    if text.startswith('/*'):
+        block = text[2:text.index('*/')]
+        return '\n'.join(line.strip() for line in block.splitlines()).strip() + '\n'
+    lines = []
+    for line in text.splitlines():
+        if not line.startswith('//'):
+            break
+        lines.append(line[2:].strip())
+    return '\n'.join(lines).strip() + '\n'
+
+
+def gcc_components(notice, sources, shipped, cache):
+    runtime_package = owner(runtime('libstdc++-6.dll'))
+    wrapper, wrapper_version, _ = dpkg_source(runtime_package)
+    gcc, gcc_version = next((p, v) for p, v in built_using(runtime_package) if p.startswith('gcc-'))
+    binary = subprocess.run(['dpkg-query', '-W', '-f=${Version}', runtime_package], check=True,
+                            capture_output=True, text=True).stdout
+    parts = gcc_files(sources, gcc, gcc_version, cache)
+    version = (f'{gcc_version.split("-")[0]} (Debian package {runtime_package} {binary}, built from '
+               f'{wrapper} {wrapper_version} and {gcc} {gcc_version})')
+    source = (f'{source_of(sources, gcc, gcc_version)}; the changes made for mingw-w64: '
+              f'{source_of(sources, wrapper, wrapper_version)}')
+    gpl3 = notice.licence_file(parts['COPYING3'], 'gcc/COPYING3.txt')
+    runtime_exception = notice.licence_file(parts['COPYING.RUNTIME'], 'gcc/COPYING.RUNTIME.txt')
+    gpl2 = notice.licence_file(parts['COPYING'], 'gcc/COPYING.txt')
+    lgpl21 = notice.licence_file(parts['COPYING.LIB'], 'gcc/COPYING.LIB.txt')
+    apache = notice.licence_file('/usr/share/common-licenses/Apache-2.0', 'Apache-2.0.txt')
+    debian = notice.licence_file(f'/usr/share/doc/{runtime_package}/copyright', 'gcc/debian-copyright.txt')
+    fsf = ['Free Software Foundation, Inc.']
+    common = dict(version=version, homepage='https://gcc.gnu.org/', source=source, changes=None)
+    notice.add(name="libstdc++ (GCC's C++ runtime library)", files=['libstdc++-6.dll'],
+               licence='GPL-3.0-or-later WITH GCC-exception-3.1',
+               licence_files=[gpl3, runtime_exception, debian], copyright=fsf, spdx_id='libstdc++', **common)
+    notice.add(name="libgcc (GCC's low-level runtime library)", files=['libgcc_s_seh-1.dll'],
+               licence='GPL-3.0-or-later WITH GCC-exception-3.1',
+               licence_files=[gpl3, runtime_exception, debian], copyright=fsf, spdx_id='libgcc', **common)
+    notice.add(name="The C++ demangler (libiberty's cp-demangle.c, in libstdc++)", files=['libstdc++-6.dll'],
+               licence='GPL-2.0-or-later WITH GCC-exception-2.0',
+               licence_files=[gpl2, notice.licence_text(header(parts['demangler']), 'gcc/cp-demangle.c.txt')],
+               copyright=fsf, spdx_id='gcc-demangler',
+               note='Its exception lets it be linked into any program; its terms are at the head of '
+                    'LICENSES\\gcc\\cp-demangle.c.txt.', **common)
+    notice.add(name='soft-fp (software floating point, from the GNU C Library, in libgcc)',
+               files=['libgcc_s_seh-1.dll'], licence='LGPL-2.1-or-later',
+               licence_files=[lgpl21, notice.licence_text(header(parts['soft-fp']), 'gcc/soft-fp.h.txt')],
+               copyright=fsf, spdx_id='gcc-soft-fp',
+               note='With the exception at the head of LICENSES\\gcc\\soft-fp.h.txt: it may be linked '
+                    'into any program.', **common)
+    notice.add(name="Ryu (floating-point to text, in libstdc++)", files=['libstdc++-6.dll'],
+               licence='Apache-2.0 OR BSL-1.0',
+               licence_files=[apache, notice.licence_file(parts['BSL-1.0'], 'gcc/BSL-1.0.txt'),
+                              notice.licence_text(header(parts['ryu']), 'gcc/ryu.txt')],
+               copyright=['2018 Ulf Adams'], spdx_id='gcc-ryu', **common)
+    notice.add(name="fast_float (text to floating point, in libstdc++)", files=['libstdc++-6.dll'],
+               licence='MIT OR Apache-2.0',
+               licence_files=[apache, notice.licence_text(header(parts['fast_float']), 'gcc/fast_float.txt')],
+               copyright=['2021 The fast_float authors'], spdx_id='gcc-fast_float', **common)
+
+
+def mingw_components(notice, sources, shipped):
     dev_package = owner(runtime('libwinpthread-1.dll'))
     mingw_source, mingw_version, mingw_upstream = dpkg_source(dev_package)
     mingw_copyright = f'/usr/share/doc/{dev_package}/copyright'
@@ -319,8 +542,7 @@ def mingw_components(notice, shipped):
         notice.add(name=name, version=f'{mingw_upstream} (Debian source package {mingw_source} {mingw_version})',
                    files=files, licence=licence, licence_files=sorted(set(texts)), copyright=copyright,
                    homepage='https://www.mingw-w64.org/',
-                   source=f'Debian source package {mingw_source} {mingw_version} '
-                          f'(apt-get source {mingw_source}={mingw_version})',
+                   source=source_of(sources, mingw_source, mingw_version),
                    changes=None, spdx_id=spdx_id,
                    note='Linked into every .exe and .dll here.' if spdx_id == 'mingw-w64-crt' else None)
 
@@ -339,11 +561,17 @@ def program_component(notice, root, shipped, version, commit):
                     '(Bitstream Vera licence).')
 
 
-def nsis_component(notice):
+# What setup.exe brings besides the program's folder: the uninstaller, which is NSIS's stub
+# again, and the plugins and the picture its pages use, unpacked while it runs.
+NSIS_FILES = ['uninstall.exe', '$PLUGINSDIR/System.dll', '$PLUGINSDIR/nsDialogs.dll',
+              '$PLUGINSDIR/modern-wizard.bmp']
+
+
+def nsis_component(notice, sources):
     source, version, upstream = dpkg_source('nsis')
     copyright_file = '/usr/share/doc/nsis/copyright'
-    # The installer's stub and its LZMA decoder; the uninstaller is the same stub.
-    chosen = stanzas(copyright_file, ['[*]', 'Source/7zip/*'])
+    # The installer's stub and its LZMA decoder, the System plugin with its call code.
+    chosen = stanzas(copyright_file, ['[*]', 'Source/7zip/*', 'Contrib/System/*'])
     copyright = []
     for p in chosen:
         copyright += [c for c in lines(p.get('Copyright', '')) if c not in copyright]
@@ -351,13 +579,16 @@ def nsis_component(notice):
     texts.append(notice.licence_file(copyright_file, 'nsis/debian-copyright.txt'))
     notice.add(name='NSIS (the installer and the uninstaller)',
                version=f'{upstream} (Debian source package {source} {version})',
-               files=['uninstall.exe'], licence='Zlib AND LicenseRef-lzma-cpl-exception',
+               files=NSIS_FILES, licence=' AND '.join(sorted({spdx_name(n) for p in chosen
+                                                              for n in re.split(r'\s+(?:and|or)\s+', p['License'].split('\n')[0])})),
                licence_files=sorted(set(texts)), copyright=copyright, homepage='https://nsis.sourceforge.io/',
-               source=f'Debian source package {source} {version} (apt-get source {source}={version})',
-               changes=None, spdx_id='NSIS', note='uninstall.exe is written by the installer; the zip has none.')
+               source=source_of(sources, source, version),
+               changes=None, spdx_id='NSIS',
+               note='Only the installer brings these: it writes uninstall.exe and unpacks the plugins '
+                    'while it runs. The zip has none of them.')
 
 
-def write_notice(notice, version, tarball, tarball_sha256):
+def write_notice(notice, version, tarball, tarball_sha256, sources):
     out = [f'Paaszondag {version} for Windows: what this folder holds, under which licences,',
            'and where its source is',
            '',
@@ -366,15 +597,22 @@ def write_notice(notice, version, tarball, tarball_sha256):
            'source is and what was changed. The full licence texts are in the LICENSES folder',
            'beside this file.',
            '',
-           'The source of every part, as built, is in one file published beside the installer',
-           'and the zip:',
+           'The source is in one file published beside the installer and the zip:',
            f'    {tarball}',
            f'    SHA-256 {tarball_sha256}',
-           'It holds the Paaszondag source at the commit named below, the Debian source packages',
-           'of Qt and libjpeg-turbo that were built, the change made to Qt and the recipe that',
-           'built them. If you got this program without that file, ask whoever gave it to you for',
-           'it: the GNU GPL and LGPL oblige them to give it to you.',
-           '']
+           'It holds the Paaszondag source at the commit named below, with the recipe that built',
+           'everything here and the change made to Qt, and these Debian source packages:']
+    held = sorted(f[:-len('.dsc')].replace('_', ' ', 1) for f in os.listdir(sources) if f.endswith('.dsc'))
+    out += [f'    {name}' for name in held]
+    missing = sorted(unreachable(sources))
+    if missing:
+        out += ['The mirror it was built from did not have these whole, so the file does not hold',
+                "them; Debian's snapshot archive keeps them for good:"]
+        out += [f'    {package} {version_}: {snapshot(package, version_)}' for package, version_ in missing]
+    out += ['Each part below says where its own source is. If you got this program without the',
+            'source, ask whoever gave it to you for it: the GNU GPL and LGPL oblige them to give it',
+            'to you.',
+            '']
     for c in notice.components:
         out += ['-' * 78, c['name'], '']
         out.append(f'  Version:   {c["version"]}')
@@ -395,9 +633,45 @@ def write_notice(notice, version, tarball, tarball_sha256):
         f.write('\n'.join(out))
 
 
+def components_texts(stage, components):
+    """For each LicenseRef a component names, the licence text it is in."""
+    for c in components:
+        texts = {}
+        for ref in re.findall(r'LicenseRef-[A-Za-z0-9.-]+', expression(c['licence'])):
+            name = ref[len('LicenseRef-'):].lower()
+            files = c['licence_files']
+            chosen = next((f for f in files if name in f.lower()), None) or files[0]
+            texts[ref] = os.path.join(stage, chosen)
+        c['texts'] = texts
+    return components
+
+
+def spdx_main(components_file, stage, zip_file, zip_spdx, setup, setup_spdx):
+    with open(components_file, encoding='utf-8') as f:
+        data = json.load(f)
+    components = components_texts(stage, data['components'])
+    files = sorted(os.path.relpath(os.path.join(d, f), stage).replace(os.sep, '/')
+                   for d, _, fs in os.walk(stage) for f in fs)
+    write_spdx(zip_spdx, zip_file, stage, components, data['version'], files)
+    # What the installer brings besides, as 7-Zip unpacks it from setup.exe.
+    with tempfile.TemporaryDirectory() as unpacked:
+        subprocess.run(['7z', 'x', '-y', f'-o{unpacked}', setup] + NSIS_FILES, check=True,
+                       capture_output=True)
+        extra = []
+        for name in NSIS_FILES:
+            path = os.path.join(unpacked, name)
+            if not os.path.exists(path):
+                raise SystemExit(f'notices.py: setup.exe does not bring {name}')
+            extra.append((name, path, ['NSIS']))
+        write_spdx(setup_spdx, setup, stage, components, data['version'], files, extra)
+
+
 def main():
-    stage, legal, tarball, spdx_zip = sys.argv[1:5]
-    spdx_setup = sys.argv[5] if len(sys.argv) > 5 else None
+    if sys.argv[1] == 'spdx':
+        spdx_main(*sys.argv[2:8])
+        return
+    stage, legal, tarball, components_out = sys.argv[1:5]
+    sources = os.path.join(os.path.dirname(legal), 'sources')
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     version = os.environ['PAASZONDAG_VERSION']
     commit = os.environ['PAASZONDAG_COMMIT']
@@ -406,24 +680,22 @@ def main():
     shutil.rmtree(os.path.join(stage, 'LICENSES'), ignore_errors=True)
     notice = Notice(stage)
     program_component(notice, root, shipped, version, commit)
-    qt_components(notice, legal, shipped)
-    jpeg_component(notice, legal, shipped)
-    mingw_components(notice, shipped)
-    nsis_component(notice)
+    qt_components(notice, legal, sources, shipped)
+    jpeg_component(notice, legal, sources, shipped)
+    gcc_components(notice, sources, shipped, os.path.join(os.path.dirname(components_out), 'gcc-legal'))
+    mingw_components(notice, sources, shipped)
+    nsis_component(notice, sources)
     with open(tarball, 'rb') as f:
         tarball_sha256 = hashlib.sha256(f.read()).hexdigest()
-    write_notice(notice, version, os.path.basename(tarball), tarball_sha256)
+    write_notice(notice, version, os.path.basename(tarball), tarball_sha256, sources)
 
     claimed = {f for c in notice.components for f in c['files']}
     unclaimed = [f for f in shipped if f not in claimed]
     if unclaimed:
         raise SystemExit(f'notices.py: no component claims {", ".join(unclaimed)}')
-    all_files = sorted(os.path.relpath(os.path.join(d, f), stage).replace(os.sep, '/')
-                       for d, _, fs in os.walk(stage) for f in fs)
-    write_spdx(spdx_zip, notice.stage, notice.components, f'paaszondag-{version}-windows-x64', version, all_files)
-    if spdx_setup:
-        nsis = [c for c in notice.components if c['spdx_id'] == 'NSIS']
-        write_spdx(spdx_setup, notice.stage, notice.components, f'paaszondag-{version}-setup', version, all_files, nsis)
+    with open(components_out, 'w', encoding='utf-8') as f:
+        json.dump({'version': version, 'components': notice.components}, f, indent=1)
+        f.write('\n')
 
 
 if __name__ == '__main__':
