@@ -7,12 +7,15 @@
 # in the environment), under another umask, and compares every DLL and the kept licences
 # with the usual cache's, printing the checksums of both. Not a test: it takes a whole
 # toolchain build (a quarter of an hour on two cores).
+# On Debian 13, whose Qt and cross compiler the toolchain is built with; elsewhere:
+#   bash tools/debian13 bash bench/reproducible_windows.sh
 # usage: bash bench/reproducible_windows.sh [SCRATCH-FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=${1:-$(mktemp -d)}
 # shellcheck source=tools/common.sh
 source "$root/tools/common.sh"
+on_debian_13 || { echo "On Debian 13 only; here: bash tools/debian13 bash bench/reproducible_windows.sh" >&2; exit 1; }
 # shellcheck source=tools/windows-toolchain.sh
 source "$root/tools/windows-toolchain.sh"
 ensure_packages "${minimal_packages[@]}" "${windows_packages[@]}" faketime
