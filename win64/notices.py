@@ -624,7 +624,10 @@ def write_notice(notice, version, tarball, tarball_sha256, sources):
             out.append(('  Copyright: ' if i == 0 else '             ') + line)
         if c['homepage']:
             out.append(f'  Homepage:  {c["homepage"]}')
-        out.append(f'  Source:    {c["source"]}')
+        # Only the GPL and LGPL ask for the source; the notice says where it is for every part.
+        asks = re.search(r'\bL?GPL-', c['licence'])
+        out.append(f'  Source:    {c["source"]}'
+                   + ('' if asks else '. Its licence does not ask for the source to be given.'))
         out.append(f'  Changed:   {c["changes"] or "nothing"}')
         if c.get('note'):
             out.append(f'  Note:      {c["note"]}')
