@@ -42,7 +42,7 @@ QT_TARGETS = {
     'Gui': ['Qt6Gui.dll'],
     'Widgets': ['Qt6Widgets.dll'],
     'QWindowsIntegrationPlugin': ['platforms/qwindows.dll'],
-    'QWindowsVistaStylePlugin': ['styles/qwindowsvistastyle.dll'],
+    'QModernWindowsStylePlugin': ['styles/qmodernwindowsstyle.dll'],
     'BundledZLIB': ['Qt6Core.dll'],
     'BundledPcre2': ['Qt6Core.dll'],
     'BundledHarfbuzz': ['Qt6Gui.dll'],
@@ -224,7 +224,7 @@ def attribution(qt, key):
 QT_SHIPPED = {'qt-module-Core': 'Qt6Core.dll', 'qt-module-Gui': 'Qt6Gui.dll',
               'qt-module-Widgets': 'Qt6Widgets.dll',
               'qt-plugin-QWindowsIntegrationPlugin': 'platforms/qwindows.dll',
-              'qt-plugin-QWindowsVistaStylePlugin': 'styles/qwindowsvistastyle.dll'}
+              'qt-plugin-QModernWindowsStylePlugin': 'styles/qmodernwindowsstyle.dll'}
 
 # Attributions whose code the compile record cannot show, and what in the shipped file does:
 # WebGradients comes in as a file generated from it (painting/webgradients.cpp, included by
@@ -322,7 +322,7 @@ def qt_components(notice, legal, sources, shipped):
                                  'GPL-3.0-only.txt'),
              notice.licence_file(copyright_file, 'qt6-base/debian-copyright.txt')]
     files = sorted({f for t in ('Core', 'Gui', 'Widgets', 'QWindowsIntegrationPlugin',
-                                'QWindowsVistaStylePlugin') for f in QT_TARGETS[t]})
+                                'QModernWindowsStylePlugin') for f in QT_TARGETS[t]})
     notice.add(name='Qt', version=f'{upstream.split("+")[0]} (Debian source package {package} {version})',
                files=[f for f in files if f in shipped],
                licence='LGPL-3.0-only', licence_files=texts,

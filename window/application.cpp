@@ -45,7 +45,7 @@ TApplication::TApplication(int &argc, char **argv)
     RefuseUnknownOptions(argc, argv);
     // Lets the desktop match the window to its entry, and so to its icon.
     setDesktopFileName(QStringLiteral(PAASZONDAG_APP_ID));
-    setStyle(new TStyle);
+    setStyle(new TStyle(PlatformStyle()));
     installTranslator(new TDutchQtTexts(this));
     // Where MS Sans Serif is missing, a face with Arial's narrow widths keeps the captions
     // inside their fixed boxes; without one, fontconfig picks the desktop's sans-serif.

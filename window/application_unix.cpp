@@ -35,6 +35,11 @@ bool MessagesInDutch()
     return QLocale(PosixLocaleName("LC_MESSAGES")).language() == QLocale::Dutch;
 }
 
+QStyle *PlatformStyle()
+{
+    return nullptr;
+}
+
 const char *WhereLicenceTextsAre(bool)
 {
     // Debian's place for them, in either language.

@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <windows.h>
@@ -18,6 +19,13 @@ bool MessagesInDutch()
     // Windows asks for the display language first.
     const QStringList languages = QLocale::system().uiLanguages();
     return !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Dutch;
+}
+
+QStyle *PlatformStyle()
+{
+    // The look it has always had, on Windows 11 too, where Qt 6.8 would pick its Windows 11
+    // style: the fixed layout was made for this one.
+    return QStyleFactory::create(QStringLiteral("windowsvista"));
 }
 
 const char *WhereLicenceTextsAre(bool dutch)

@@ -9,10 +9,14 @@
 #include <cstdio>
 
 class QApplication;
+class QStyle;
 
 // Whether the program's messages are Dutch. On Windows: the user's display language is.
 // Elsewhere: the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is a Dutch one.
 bool MessagesInDutch();
+
+// The style the window is drawn in; none: the desktop's own.
+QStyle *PlatformStyle();
 
 // Where the licences' texts are, for --version, as one clause ending the sentence that
 // begins "The licenses' texts are in" (Dutch: "De teksten van de licenties staan in").

@@ -15,6 +15,9 @@ class TStyle : public QProxyStyle
 public:
     static constexpr int ToolTipWakeUpDelay = 500;
 
+    // base: the style to change; none, the desktop's.
+    explicit TStyle(QStyle *base = nullptr) : QProxyStyle(base) {}
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
