@@ -132,6 +132,8 @@ def spdx_name(debian):
 
 
 def lines(value):
+    if isinstance(value, list):
+        value = '\n'.join(value)
     return [line.strip() for line in value.splitlines() if line.strip() and line.strip() != '.']
 
 
@@ -228,13 +230,31 @@ QT_SHIPPED = {'qt-module-Core': 'Qt6Core.dll', 'qt-module-Gui': 'Qt6Gui.dll',
 
 # Attributions whose code the compile record cannot show, and what in the shipped file does:
 # WebGradients comes in as a file generated from it (painting/webgradients.cpp, included by
-# qbrush.cpp), the ICC profile as a resource.
+# qbrush.cpp), the ICC profile as a resource, MiniEngine's mipmap shader as the bytecode that
+# the Direct3D 12 backend includes (its message when the generator cannot start shows it).
 QT_SHOWN_BY = {
     'webgradients': lambda data: b'_ZN9QGradientC1ENS_6PresetE' in data,
     'icc-srgb-color-profile': lambda data: 'sRGB2014.icc'.encode('utf-16-be') in data,
+    'rhi-miniengine-d3d12-mipmap': lambda data: b'Could not initialize mipmap generator' in data,
 }
 
 HEADER = ('.h', '.hh', '.hpp', '.hxx')
+# Headers whose own content is compiled into the library that includes them: CLDR's data,
+# the byte-order macros the SHA-3 code is built with.
+DATA_HEADERS = {'qlocale_data_p.h', 'brg_endian.h'}
+# Files in an attribution's folder that are not its own: FreeType's gzip module sits in the
+# folder of FreeType's zlib copy, and compiles to nothing of zlib's unless zlib is wanted.
+NOT_ITS = {'freetype-zlib': {'src/gzip/ftgzip.c'}}
+
+
+def compiled_files(entry, files):
+    """Of files (relative to the attribution's folder) that a target compiled, the attribution's
+    own source files: within its Path, if it names one, and no mere headers."""
+    path = entry.get('Path')
+    return [f for f in files
+            if (not path or f.startswith(path.rstrip('/') + '/'))
+            and f not in NOT_ITS.get(entry.get('Id'), ())
+            and (not f.endswith(HEADER) or os.path.basename(f) in DATA_HEADERS)]
 
 
 def qt_inside(qt, used, stage, shipped):
@@ -280,14 +300,16 @@ def qt_inside(qt, used, stage, shipped):
             entries = entries if isinstance(entries, list) else [entries]
             entry = entries[int(where.group(2))]
             key = f'{where.group(1)}#{entry.get("Id", "")}'
-            compiled = [t for t, files in used.get(key, {}).items() if t in targets
-                        and any(not f.endswith(HEADER) for f in files)]
-            if compiled and shipped_in(key, entry, {t: used[key][t] for t in compiled}, [dll]) \
+            compiled = {t: compiled_files(entry, files) for t, files in used.get(key, {}).items() if t in targets}
+            compiled = {t: files for t, files in compiled.items() if files}
+            if compiled and shipped_in(key, entry, compiled, [dll]) \
                     or QT_SHOWN_BY.get(entry.get('Id'), lambda _: False)(data):
                 inside.setdefault(key, set()).add(dll)
+            else:
+                print(f"   Qt's bill of materials names {entry.get('Id')} for {dll}, which does not hold it")
         # What this library compiled that the bill does not name.
         for key, by_target in used.items():
-            hits = {t: [f for f in files if not f.endswith(HEADER)] for t, files in by_target.items() if t in targets}
+            hits = {t: compiled_files(attribution(qt, key), files) for t, files in by_target.items() if t in targets}
             hits = {t: files for t, files in hits.items() if files}
             if hits and key not in inside and shipped_in(key, attribution(qt, key), hits, [dll]):
                 raise SystemExit(f'notices.py: {dll} compiled {key}, which Qt\'s bill of materials does not name')
