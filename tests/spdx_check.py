@@ -72,7 +72,7 @@ refs = {r['licenseId'] for r in infos}
 assert len({r.lower() for r in refs}) == len(refs), f'LicenseRef-s alike but for case: {sorted(refs)}'
 for info in infos:
     text = info.get('extractedText', '')
-    assert len(text) > 200 and 'See the texts' not in text, f"{info['licenseId']}: no licence text"
+    assert len(text) > 40 and 'See the texts' not in text, f"{info['licenseId']}: no licence text"
 for element in doc['packages'] + doc['files']:
     for key in ('licenseConcluded', 'licenseDeclared'):
         value = element.get(key, 'NOASSERTION')

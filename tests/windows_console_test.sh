@@ -52,8 +52,8 @@ nl_NL.UTF-8 --help 0 Gebruik: paaszondag [--help] [--version]
 en_US.UTF-8 --help 0 Usage: paaszondag [--help] [--version]
 nl_NL.UTF-8 --version 0 Dit is vrije software: u mag haar veranderen en verder geven.
 en_US.UTF-8 --version 0 This is free software: you are free to change and redistribute it.
-nl_NL.UTF-8 --version 0 De teksten van de licenties staan in NOTICE.txt en de map LICENSES, naast paaszondag.exe.
-en_US.UTF-8 --version 0 The licenses' texts are in NOTICE.txt and the LICENSES folder, beside paaszondag.exe.
+nl_NL.UTF-8 --version 0 De teksten van de licenties staan in NOTICE.txt en de map LICENSES
+en_US.UTF-8 --version 0 The licenses' texts are in NOTICE.txt and the LICENSES folder
 nl_NL.UTF-8 --foo 2 paaszondag: onbekende optie "--foo" (paaszondag --help noemt de opties)
 en_US.UTF-8 --foo 2 paaszondag: unknown option "--foo" (paaszondag --help lists the options)
 nl_NL.UTF-8 /? 0 Gebruik: paaszondag [--help] [--version]

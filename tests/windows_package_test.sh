@@ -83,7 +83,8 @@ for block in notice.split('-' * 78)[1:]:
 def exports(dll):
     out = subprocess.run(['x86_64-w64-mingw32-objdump', '-p', os.path.join(folder, dll)], check=True,
                          capture_output=True, text=True).stdout
-    return set(re.findall(r'^\s*\[\s*\d+\]\s+(\S+)$', out, re.M))
+    # "[  21] +base[  22]  0015 __addtf3", or without the base in older binutils.
+    return set(re.findall(r'^\s*\[\s*\d+\](?:\s+\+base\[\s*\d+\]\s+[0-9a-f]+)?\s+(\S+)$', out, re.M))
 
 
 def holds(dll, text):

@@ -5,7 +5,8 @@
 # %LOCALAPPDATA%\Programs\Paaszondag, with a Start-menu shortcut and an entry under Apps &
 # features. /S installs silently; the uninstaller's /S removes it silently.
 # makensis -DVERSION=1.0 -DICON=kalender.ico -DFILES=files.nsh -DLICENCE=licentie.txt
-#          -DOUTFILE=setup.exe [-DSIGN="command that signs the file it is given"] installer.nsi
+#          -DOUTFILE=setup.exe [-DSIGN="command that signs the file it is given"]
+#          [-DUNINSTALLER_COPY=where-to-copy-the-uninstaller] installer.nsi
 # FILES names an include with the macros InstallFiles and UninstallFiles, one line a file,
 # so that the uninstaller removes exactly what was installed and nothing else.
 #
@@ -37,6 +38,10 @@ BrandingText "${APP} ${VERSION}"
 !ifdef SIGN
 !finalize '${SIGN} "%1"'
 !uninstfinalize '${SIGN} "%1"'
+!endif
+; A copy of the uninstaller as the installer will write it, signed if it is, for its SPDX list.
+!ifdef UNINSTALLER_COPY
+!uninstfinalize 'cp "%1" "${UNINSTALLER_COPY}"'
 !endif
 
 VIProductVersion "${VERSION}.0.0"

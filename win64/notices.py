@@ -4,7 +4,7 @@
 """What the Windows packages owe their users: a notice, the licences' texts, SPDX lists.
 
 usage: notices.py STAGE LEGAL SOURCES-TARBALL COMPONENTS-OUT
-       notices.py spdx COMPONENTS STAGE ZIP ZIP-SPDX SETUP SETUP-SPDX
+       notices.py spdx COMPONENTS STAGE ZIP ZIP-SPDX SETUP SETUP-SPDX UNINSTALLER
 
 STAGE is the folder a user gets (paaszondag.exe and what it loads). LEGAL is the toolchain's
 legal/ folder (written by keep_legal.py and the toolchain's build); its sources/ folder,
@@ -379,9 +379,16 @@ def qt_components(notice, legal, sources, shipped):
             texts.append(notice.licence_file(src, f'qt6-base/{entry_id}/{os.path.basename(name)}.txt'
                                              if not name.endswith('.txt') else
                                              f'qt6-base/{entry_id}/{os.path.basename(name)}'))
+        # Qt's own copy of the text, for a licence its attribution gives no file of, and for
+        # each of Qt's LicenseRef-s, which Qt's bill of materials defines by it.
+        licence = entry.get('LicenseId', entry.get('License', 'see the licence file'))
+        for ident in re.findall(r'[A-Za-z0-9.+-]+', licence):
+            text = os.path.join(qt, 'LICENSES', ident + '.txt')
+            if os.path.exists(text) and (not texts or ident.startswith('LicenseRef-')):
+                texts.append(notice.licence_file(text, f'qt6-base/{ident}.txt'))
         notice.add(name=f'{entry.get("Name", entry_id)} (in Qt)',
                    version=entry.get('Version', 'as bundled in Qt ' + upstream.split('+')[0]),
-                   files=dlls, licence=entry.get('LicenseId', entry.get('License', 'see the licence file')),
+                   files=dlls, licence=licence,
                    licence_files=texts, copyright=lines(entry.get('Copyright', '')),
                    homepage=entry.get('Homepage', entry.get('DownloadLocation', '')),
                    source=f'bundled in the Qt source ({os.path.dirname(path)})',
@@ -671,7 +678,7 @@ def components_texts(stage, components):
     return components
 
 
-def spdx_main(components_file, stage, zip_file, zip_spdx, setup, setup_spdx):
+def spdx_main(components_file, stage, zip_file, zip_spdx, setup, setup_spdx, uninstaller):
     with open(components_file, encoding='utf-8') as f:
         data = json.load(f)
     components = components_texts(stage, data['components'])
@@ -680,20 +687,24 @@ def spdx_main(components_file, stage, zip_file, zip_spdx, setup, setup_spdx):
     write_spdx(zip_spdx, zip_file, stage, components, data['version'], files)
     # What the installer brings besides, as 7-Zip unpacks it from setup.exe.
     with tempfile.TemporaryDirectory() as unpacked:
-        subprocess.run(['7z', 'x', '-y', f'-o{unpacked}', setup] + NSIS_FILES, check=True,
-                       capture_output=True)
+        subprocess.run(['7z', 'x', '-y', f'-o{unpacked}', setup], check=True, capture_output=True)
+        found = {os.path.relpath(os.path.join(d, f), unpacked).replace(os.sep, '/')
+                 for d, _, fs in os.walk(unpacked) for f in fs}
         extra = []
         for name in NSIS_FILES:
-            path = os.path.join(unpacked, name)
-            if not os.path.exists(path):
-                raise SystemExit(f'notices.py: setup.exe does not bring {name}')
-            extra.append((name, path, ['NSIS']))
+            # The uninstaller is not among them; makensis leaves a copy.
+            if name == 'uninstall.exe':
+                extra.append((name, uninstaller, ['NSIS']))
+            elif name in found:
+                extra.append((name, os.path.join(unpacked, name), ['NSIS']))
+            else:
+                raise SystemExit(f'notices.py: setup.exe does not bring {name}: {sorted(found - set(files))}')
         write_spdx(setup_spdx, setup, stage, components, data['version'], files, extra)
 
 
 def main():
     if sys.argv[1] == 'spdx':
-        spdx_main(*sys.argv[2:8])
+        spdx_main(*sys.argv[2:9])
         return
     stage, legal, tarball, components_out = sys.argv[1:5]
     sources = os.path.join(os.path.dirname(legal), 'sources')

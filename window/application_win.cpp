@@ -31,8 +31,9 @@ QStyle *PlatformStyle()
 const char *WhereLicenceTextsAre(bool dutch)
 {
     // The download brings them beside the program.
-    return dutch ? "NOTICE.txt en de map LICENSES, naast paaszondag.exe"
-                 : "NOTICE.txt and the LICENSES folder, beside paaszondag.exe";
+    // Two lines, each shorter than a command window is wide.
+    return dutch ? "NOTICE.txt en de map LICENSES\nnaast paaszondag.exe"
+                 : "NOTICE.txt and the LICENSES folder\nbeside paaszondag.exe";
 }
 
 bool OptionsMayStartWithSlash()

@@ -18,8 +18,9 @@ bool MessagesInDutch();
 // The style the window is drawn in; none: the desktop's own.
 QStyle *PlatformStyle();
 
-// Where the licences' texts are, for --version, as one clause ending the sentence that
-// begins "The licenses' texts are in" (Dutch: "De teksten van de licenties staan in").
+// Where the licences' texts are, for --version, as the end of the sentence that begins "The
+// licenses' texts are in" (Dutch: "De teksten van de licenties staan in"), broken into lines
+// where it would not fit in 80 columns.
 const char *WhereLicenceTextsAre(bool dutch);
 
 // Whether an option may also start with "/", as Windows programs' options do, "/?" for help.

@@ -82,8 +82,8 @@ TEST(ShortDateFormat, ComesFromTheDateLocaleOfTheEnvironment)
 }
 
 // A regional format with month names writes them alike in both calendars, and the era code,
-// which has no place here, leaves no space behind. Run in a Dutch user locale, where Windows and
-// Qt abbreviate March differently.
+// which has no place here, leaves no space behind: the names are Windows' own in both. Run in a
+// Dutch user locale, where Windows and Qt can abbreviate March differently (wine 8: "mrt.").
 TEST(ShortDateFormat, RegionalFormatNamesMonthsAlikeInBothCalendars)
 {
 #ifndef Q_OS_WIN
@@ -92,14 +92,22 @@ TEST(ShortDateFormat, RegionalFormatNamesMonthsAlikeInBothCalendars)
     ASSERT_EQ(QLocale::system().language(), QLocale::Dutch);
     wchar_t before[80] = {};
     ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, before, 80), 0);
+    // Windows' own names, whichever its release (wine's follow a newer CLDR than Qt 6.4's did).
+    const auto name = [](LCTYPE type) {
+        wchar_t text[80] = {};
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 80);
+        return QString::fromWCharArray(text).toStdString();
+    };
+    const std::string wed = name(LOCALE_SABBREVDAYNAME3), mar = name(LOCALE_SABBREVMONTHNAME3);
+    ASSERT_FALSE(wed.empty() || mar.empty());
     struct Case
     {
         const wchar_t *setting;
-        const char *gregorian; // Wednesday 5 March 2025
-        const char *julian;    // Wednesday 7 March 2024, Julian
+        std::string gregorian; // Wednesday 5 March 2025
+        std::string julian;    // Wednesday 7 March 2024, Julian
     };
     const Case cases[] = {
-        {L"ddd d MMM yyyy", "wo 5 mrt. 2025", "wo 7 mrt. 2024"},
+        {L"ddd d MMM yyyy", wed + " 5 " + mar + " 2025", wed + " 7 " + mar + " 2024"},
         {L"dddd d MMMM yyyy gg", "woensdag 5 maart 2025", "woensdag 7 maart 2024"},
         {L"gg d-M-yyyy", "5-3-2025", "7-3-2024"},
     };

@@ -101,6 +101,8 @@ TEST_F(Form1Test, AMnemonicShowsTheButtonPressedForAMoment)
 {
     const QImage raised = button2->grab().toImage();
     QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+    // Within the pressed time, after the style's own animation into the pressed state.
+    QTest::qWait(TButton::PressedLook / 2);
     EXPECT_NE(button2->grab().toImage(), raised) << "pressed";
     QTest::qWait(TButton::PressedLook * 2);
     EXPECT_EQ(button2->grab().toImage(), raised) << "and up again";
