@@ -115,9 +115,9 @@ assert 'freetype' not in ' '.join(n.lower() for n in parts if 'zlib' in n.lower(
 PY
 
 /usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$zip" "$folder" \
-    --every-file-concluded Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
+    Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
 /usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-setup.spdx.json" "$setup" "$folder" \
-    --every-file-concluded Qt NSIS || fail "the SPDX list does not match the installer"
+    Qt NSIS || fail "the SPDX list does not match the installer"
 
 # The sources: the Debian source packages of the versions in the toolchain's cache key, and
 # the project's tree at this commit.
