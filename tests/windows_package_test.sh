@@ -117,7 +117,7 @@ PY
 /usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$zip" "$folder" \
     Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
 /usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-setup.spdx.json" "$setup" "$folder" \
-    Qt NSIS || fail "the SPDX list does not match the installer"
+    Qt "NSIS (the installer and the uninstaller)" || fail "the SPDX list does not match the installer"
 
 # The sources: the Debian source packages of the versions in the toolchain's cache key, and
 # the project's tree at this commit.
