@@ -50,10 +50,10 @@ declare -A times
 dpi 96
 for _ in $(seq "$runs"); do
     for build in before after; do
-        start=$(python3 -c 'import time; print(time.monotonic())')
+        start=$(/usr/bin/python3 -c 'import time; print(time.monotonic())')
         wine "$work/$build/Paaszondag/paaszondag.exe" >/dev/null 2>&1 &
         app=$!
-        seconds=$(python3 "$work/shown.py" "$start") || fail "$build: no window"
+        seconds=$(/usr/bin/python3 "$work/shown.py" "$start") || fail "$build: no window"
         times[$build]+="$seconds "
         kill "$app" 2>/dev/null || true
         wineserver -k 2>/dev/null || true
