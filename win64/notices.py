@@ -517,7 +517,10 @@ def gcc_components(notice, sources, shipped, cache):
     apache = notice.licence_file('/usr/share/common-licenses/Apache-2.0', 'Apache-2.0.txt')
     debian = notice.licence_file(f'/usr/share/doc/{runtime_package}/copyright', 'gcc/debian-copyright.txt')
     fsf = ['Free Software Foundation, Inc.']
-    common = dict(version=version, homepage='https://gcc.gnu.org/', source=source, changes=None)
+    common = dict(version=version, homepage='https://gcc.gnu.org/', source=source,
+                  changes=f"Debian's patches to GCC, as {gcc} {gcc_version} applies them, and those "
+                          f"{wrapper} {wrapper_version} adds for mingw-w64; each source package's "
+                          'debian/ folder holds them.')
     notice.add(name="libstdc++ (GCC's C++ runtime library)", files=['libstdc++-6.dll'],
                licence='GPL-3.0-or-later WITH GCC-exception-3.1',
                licence_files=[gpl3, runtime_exception, debian], copyright=fsf, spdx_id='libstdc++', **common)
@@ -572,7 +575,8 @@ def mingw_components(notice, sources, shipped):
                    files=files, licence=licence, licence_files=sorted(set(texts)), copyright=copyright,
                    homepage='https://www.mingw-w64.org/',
                    source=source_of(sources, mingw_source, mingw_version),
-                   changes=None, spdx_id=spdx_id,
+                   changes=f"Debian's patches, as {mingw_source} {mingw_version} applies them (its "
+                           'debian/patches).', spdx_id=spdx_id,
                    note='Linked into every .exe and .dll here.' if spdx_id == 'mingw-w64-crt' else None)
 
 
@@ -612,7 +616,8 @@ def nsis_component(notice, sources):
                                                               for n in re.split(r'\s+(?:and|or)\s+', p['License'].split('\n')[0])})),
                licence_files=sorted(set(texts)), copyright=copyright, homepage='https://nsis.sourceforge.io/',
                source=source_of(sources, source, version),
-               changes=None, spdx_id='NSIS',
+               changes=f"Debian's patches, as {source} {version} applies them (its debian/patches).",
+               spdx_id='NSIS',
                note='Only the installer brings these: it writes uninstall.exe and unpacks the plugins '
                     'while it runs. The zip has none of them.')
 
