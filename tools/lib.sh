@@ -90,8 +90,13 @@ compute_2024_and_copy() {
 }
 
 # start_accessibility_bus: the accessibility bus on the session bus (the caller runs under
-# dbus-run-session), up before any program starts, as in a desktop session.
+# dbus-run-session), up before any program starts, as in a desktop session. Settings stay in
+# memory, and what the bus starts on demand (dconf's writer) gets the caller's environment:
+# nothing is written into the user's home folder.
 start_accessibility_bus() {
+    export GSETTINGS_BACKEND=memory
+    dbus-update-activation-environment GSETTINGS_BACKEND HOME XDG_CONFIG_HOME XDG_DATA_HOME \
+        XDG_CACHE_HOME XDG_STATE_HOME 2>/dev/null || true
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
     pids+=($!)
     # shellcheck disable=SC2317 # called through wait_for
