@@ -29,14 +29,14 @@ shipped_sources() {
 # whole is named in DIR/unreachable.txt instead, for the notice to point at Debian's snapshot
 # archive, and none of its files is kept.
 fetch_sources() {
-    local dir=$1 spec
+    local dir=$1 wanted
     shift
     : >"$dir/unreachable.txt"
-    for spec in "$@"; do
-        local package=${spec%%=*} version=${spec#*=}
+    for wanted in "$@"; do
+        local package=${wanted%%=*} version=${wanted#*=}
         local dsc="$dir/${package}_${version#*:}.dsc" before
         before=$(ls "$dir")
-        if ! (cd "$dir" && apt-get source -qq --download-only --only-source "$spec") >"$dir.log" 2>&1 \
+        if ! (cd "$dir" && apt-get source -qq --download-only --only-source "$wanted") >"$dir.log" 2>&1 \
             && [ ! -f "$dsc" ]; then
             apt-cache showsrc --only-source "$package" \
                 | python3 "$root/tools/dsc-from-index.py" "$version" "$dsc"
@@ -211,10 +211,10 @@ build_windows_toolchain() {
     if [ -n "${PAASZONDAG_DEBIAN_SOURCES:-}" ]; then
         cp "$PAASZONDAG_DEBIAN_SOURCES"/* "$windows_sources/"
     else
-        local specs
+        local packages
         ensure_deb_src
-        mapfile -t specs < <(shipped_sources)
-        fetch_sources "$windows_sources" "${specs[@]}"
+        mapfile -t packages < <(shipped_sources)
+        fetch_sources "$windows_sources" "${packages[@]}"
     fi
     local qt_src jpeg_src
     qt_src="$work/qt6-base"
