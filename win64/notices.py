@@ -90,6 +90,12 @@ def dpkg_source(package):
     return out[0], out[1], out[2]
 
 
+def files_in(folder):
+    """Every file under folder, by its path there with forward slashes, sorted."""
+    return sorted(os.path.relpath(os.path.join(d, f), folder).replace(os.sep, '/')
+                  for d, _, fs in os.walk(folder) for f in fs)
+
+
 def owner(path):
     """The Debian package that installed `path`."""
     out = subprocess.run(['dpkg', '-S', os.path.realpath(path)], check=True, capture_output=True,
@@ -129,6 +135,12 @@ SPDX_NAMES = {'expat': 'MIT', 'Expat': 'MIT', 'BSD-3-clause': 'BSD-3-Clause', 'B
 def spdx_name(debian):
     debian = debian.strip()
     return SPDX_NAMES.get(debian) or 'LicenseRef-' + re.sub(r'[^A-Za-z0-9.-]', '-', debian)
+
+
+def licence_of(chosen):
+    """The SPDX expression of the licences that Debian copyright paragraphs chosen name."""
+    return ' AND '.join(sorted({spdx_name(n) for p in chosen
+                                for n in re.split(r'\s+(?:and|or)\s+', p['License'].split('\n')[0])}))
 
 
 def lines(value):
@@ -274,6 +286,7 @@ def qt_inside(qt, used, stage, shipped):
         if kind == 'DEPENDS_ON':
             depends.setdefault(a, []).append(b)
     prefix = 'SPDXRef-Package-qtbase-'
+    entries_of = {key: attribution(qt, key) for key in used}
     inside = {}
     for module, dll in QT_SHIPPED.items():
         if dll not in shipped:
@@ -309,9 +322,9 @@ def qt_inside(qt, used, stage, shipped):
                 print(f"   Qt's bill of materials names {entry.get('Id')} for {dll}, which does not hold it")
         # What this library compiled that the bill does not name.
         for key, by_target in used.items():
-            hits = {t: compiled_files(attribution(qt, key), files) for t, files in by_target.items() if t in targets}
+            hits = {t: compiled_files(entries_of[key], files) for t, files in by_target.items() if t in targets}
             hits = {t: files for t, files in hits.items() if files}
-            if hits and key not in inside and shipped_in(key, attribution(qt, key), hits, [dll]):
+            if hits and key not in inside and shipped_in(key, entries_of[key], hits, [dll]):
                 raise SystemExit(f'notices.py: {dll} compiled {key}, which Qt\'s bill of materials does not name')
     return {key: sorted(dlls) for key, dlls in inside.items()}
 
@@ -491,15 +504,15 @@ def header(path):
     if text.startswith('/*'):
         block = text[2:text.index('*/')]
         return '\n'.join(line.strip() for line in block.splitlines()).strip() + '\n'
-    lines = []
+    kept = []
     for line in text.splitlines():
         if not line.startswith('//'):
             break
-        lines.append(line[2:].strip())
-    return '\n'.join(lines).strip() + '\n'
+        kept.append(line[2:].strip())
+    return '\n'.join(kept).strip() + '\n'
 
 
-def gcc_components(notice, sources, shipped, cache):
+def gcc_components(notice, sources, cache):
     runtime_package = owner(runtime('libstdc++-6.dll'))
     wrapper, wrapper_version, _ = dpkg_source(runtime_package)
     gcc, gcc_version = next((p, v) for p, v in built_using(runtime_package) if p.startswith('gcc-'))
@@ -568,8 +581,7 @@ def mingw_components(notice, sources, shipped):
         for p in chosen:
             copyright += [c for c in lines(p.get('Copyright', '')) if c not in copyright]
         texts = debian_licence_texts(notice, mingw_copyright, chosen, 'mingw-w64')
-        licence = licence or ' AND '.join(sorted({spdx_name(n) for p in chosen
-                                                  for n in re.split(r'\s+(?:and|or)\s+', p['License'].split('\n')[0])}))
+        licence = licence or licence_of(chosen)
         texts.append(notice.licence_file(mingw_copyright, 'mingw-w64/debian-copyright.txt'))
         notice.add(name=name, version=f'{mingw_upstream} (Debian source package {mingw_source} {mingw_version})',
                    files=files, licence=licence, licence_files=sorted(set(texts)), copyright=copyright,
@@ -612,8 +624,7 @@ def nsis_component(notice, sources):
     texts.append(notice.licence_file(copyright_file, 'nsis/debian-copyright.txt'))
     notice.add(name='NSIS (the installer and the uninstaller)',
                version=f'{upstream} (Debian source package {source} {version})',
-               files=NSIS_FILES, licence=' AND '.join(sorted({spdx_name(n) for p in chosen
-                                                              for n in re.split(r'\s+(?:and|or)\s+', p['License'].split('\n')[0])})),
+               files=NSIS_FILES, licence=licence_of(chosen),
                licence_files=sorted(set(texts)), copyright=copyright, homepage='https://nsis.sourceforge.io/',
                source=source_of(sources, source, version),
                changes=f"Debian's patches, as {source} {version} applies them (its debian/patches).",
@@ -687,23 +698,18 @@ def spdx_main(components_file, stage, zip_file, zip_spdx, setup, setup_spdx, uni
     with open(components_file, encoding='utf-8') as f:
         data = json.load(f)
     components = components_texts(stage, data['components'])
-    files = sorted(os.path.relpath(os.path.join(d, f), stage).replace(os.sep, '/')
-                   for d, _, fs in os.walk(stage) for f in fs)
+    files = files_in(stage)
     write_spdx(zip_spdx, zip_file, stage, components, data['version'], files)
-    # What the installer brings besides, as 7-Zip unpacks it from setup.exe.
+    # What the installer brings besides: its plugins, as 7-Zip unpacks them from setup.exe, and
+    # the uninstaller, which 7-Zip does not show and makensis leaves a copy of.
+    plugins = [name for name in NSIS_FILES if name != 'uninstall.exe']
     with tempfile.TemporaryDirectory() as unpacked:
-        subprocess.run(['7z', 'x', '-y', f'-o{unpacked}', setup], check=True, capture_output=True)
-        found = {os.path.relpath(os.path.join(d, f), unpacked).replace(os.sep, '/')
-                 for d, _, fs in os.walk(unpacked) for f in fs}
-        extra = []
-        for name in NSIS_FILES:
-            # The uninstaller is not among them; makensis leaves a copy.
-            if name == 'uninstall.exe':
-                extra.append((name, uninstaller, ['NSIS']))
-            elif name in found:
-                extra.append((name, os.path.join(unpacked, name), ['NSIS']))
-            else:
-                raise SystemExit(f'notices.py: setup.exe does not bring {name}: {sorted(found - set(files))}')
+        subprocess.run(['7z', 'x', '-y', f'-o{unpacked}', setup] + plugins, check=True, capture_output=True)
+        extra = [('uninstall.exe', uninstaller, ['NSIS'])]
+        for name in plugins:
+            if not os.path.exists(os.path.join(unpacked, name)):
+                raise SystemExit(f'notices.py: setup.exe does not bring {name}')
+            extra.append((name, os.path.join(unpacked, name), ['NSIS']))
         write_spdx(setup_spdx, setup, stage, components, data['version'], files, extra)
 
 
@@ -716,14 +722,13 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     version = os.environ['PAASZONDAG_VERSION']
     commit = os.environ['PAASZONDAG_COMMIT']
-    shipped = sorted(os.path.relpath(os.path.join(d, f), stage).replace(os.sep, '/')
-                     for d, _, fs in os.walk(stage) for f in fs)
+    shipped = files_in(stage)
     shutil.rmtree(os.path.join(stage, 'LICENSES'), ignore_errors=True)
     notice = Notice(stage)
     program_component(notice, root, shipped, version, commit)
     qt_components(notice, legal, sources, shipped)
     jpeg_component(notice, legal, sources, shipped)
-    gcc_components(notice, sources, shipped, os.path.join(os.path.dirname(components_out), 'gcc-legal'))
+    gcc_components(notice, sources, os.path.join(os.path.dirname(components_out), 'gcc-legal'))
     mingw_components(notice, sources, shipped)
     nsis_component(notice, sources)
     with open(tarball, 'rb') as f:
