@@ -20,6 +20,7 @@ source "$root/tools/root.sh"
 release=$1
 cores=${2:-0,1}
 scratch=${3:-$(mktemp -d /var/tmp/paaszondag-ci-cold.XXXXXX)}
+mkdir -p "$scratch"
 ensure_packages debootstrap debian-archive-keyring util-linux git
 
 dir="$scratch/root"
