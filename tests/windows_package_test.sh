@@ -145,6 +145,69 @@ while read -r package version; do
     fi
 done < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$runtime" mingw-w64-x86-64-dev nsis
          dpkg-query -W -f='${Built-Using}\n' "$runtime" | tr ',' '\n' | sed -nE 's/^ *([^ ]+) \(= ([^)]+)\).*/\1 \2/p')
+# Each part's Changed line names Debian's patches as its source package in the tarball holds
+# them: the quilt series in order, or no patches where there is none; GCC's from GCC's own
+# patches and those the mingw-w64 wrapper adds, all of the wrapper's among them.
+python3 - "$folder" "$sources" "$name-windows-sources/debian-sources/" <<'PY' || fail "a Changed line does not name Debian's patches"
+import os, re, sys, tarfile
+folder, sources, prefix = sys.argv[1:4]
+notice = open(os.path.join(folder, 'NOTICE.txt'), encoding='utf-8').read().replace('\r\n', '\n')
+outer = tarfile.open(sources)
+held = outer.getnames()
+# What the mirror did not have whole is not in the tarball; the notice points elsewhere for it.
+unreachable = {tuple(line.split()) for line in
+               outer.extractfile(prefix + 'unreachable.txt').read().decode().splitlines() if line.strip()}
+
+
+def patches_folder(package, version):
+    """The files in debian/patches of a source package in the tarball, by name, as text."""
+    base = prefix + f'{package}_{version.split(":")[-1]}'
+    tarballs = [m for m in held if m.startswith(base) and re.search(r'\.tar\.\w+$', m) and '.orig.' not in m]
+    assert len(tarballs) == 1, f'{package} {version}: the tarball holds {tarballs or "none"} for its debian/'
+    inner = tarfile.open(fileobj=outer.extractfile(tarballs[0]))
+    found = {}
+    for member in inner.getmembers():
+        m = re.match(r'(?:[^/]+/)?debian/patches/([^/]+)$', member.name)
+        if m and member.isfile():
+            found[m.group(1)] = inner.extractfile(member).read().decode('utf-8', 'replace')
+    return found
+
+
+def series(text):
+    return [line.split()[0] for line in (raw.split('#', 1)[0] for raw in text.splitlines()) if line.strip()]
+
+
+checked = 0
+for block in notice.split('-' * 78)[1:]:
+    title = block.strip('\n').splitlines()[0]
+    version = re.search(r'^  Version:\s+(.*)$', block, re.M).group(1)
+    changed = re.search(r'^  Changed:\s+(.*)$', block, re.M).group(1)
+    named = re.findall(r'(?<![/\w.-])([\w.+-]+\.(?:patch|diff))\b', changed)
+    count = re.match(r"Debian's (\d+) patches", changed)
+    if count:
+        assert int(count.group(1)) == len(named), f'{title}: says {count.group(1)} patches, names {len(named)}'
+    gcc = re.search(r'built from (\S+) (\S+) and (gcc-\S+) (\S+)\)', version)
+    debian = re.search(r'\(Debian source package (\S+) (\S+)\)', version)
+    if {gcc and gcc.group(1, 2), gcc and gcc.group(3, 4), debian and debian.group(1, 2)} & unreachable:
+        continue
+    if gcc:
+        wrapper, gcc_own = patches_folder(*gcc.group(1, 2)), patches_folder(*gcc.group(3, 4))
+        ours = series(wrapper['series1']) + series(wrapper['series2'])
+        assert set(ours) <= set(named), f'{title}: leaves out {sorted(set(ours) - set(named))}'
+        alien = [p for p in named if p not in wrapper and p not in gcc_own]
+        assert not alien, f'{title}: names patches that neither source package holds: {alien}'
+    elif debian:
+        patches = patches_folder(*debian.group(1, 2))
+        wanted = series(patches['series']) if 'series' in patches else []
+        assert named == wanted, f'{title}: names {named}, its source package applies {wanted}'
+        if not wanted:
+            assert changed.startswith('Debian applies no patches'), f'{title}: {changed}'
+    else:
+        continue
+    checked += 1
+    print(f'{title}: Changed names {len(named)} of Debian\'s patches')
+assert checked >= 6, f'only {checked} parts come from Debian source packages'
+PY
 commit=$(git -C "$root" rev-parse HEAD)
 mkdir "$work/tree" "$work/head"
 tar -xf "$sources" -C "$work/tree" "$name-windows-sources/$name"

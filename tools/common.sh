@@ -51,6 +51,26 @@ wait_for_package_manager() {
     done
 }
 
+# apt and dpkg run as root: as we are, or through sudo.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# with_apt COMMAND...: runs COMMAND, which uses apt, while none of our other commands does,
+# once no other program holds apt's locks, and returns its status. Our commands take turns also from namespaces that
+# cannot see each other's processes (in tools/debian13's root the toolchain's build and the
+# tests each use apt), where apt's own locks cannot be waited for: apt-get update gives up at
+# once on a held lock.
+with_apt() {
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag lock status=0
+    mkdir -p "$cache"
+    exec {lock}>"$cache/apt.lock"
+    flock "$lock"
+    wait_for_package_manager "${as_root[@]}"
+    "$@" || status=$?
+    exec {lock}>&-
+    return "$status"
+}
+
 # Installs the Debian packages among "$@" that are not installed yet.
 ensure_packages() {
     local missing=()
@@ -59,21 +79,17 @@ ensure_packages() {
             || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    # Our own commands install one at a time, also from namespaces that cannot see each
-    # other's processes (tools/debian13's root), where apt's own locks cannot be waited for.
-    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag lock
-    mkdir -p "$cache"
-    exec {lock}>"$cache/apt.lock"
-    flock "$lock"
-    wait_for_package_manager "${sudo[@]}"
-    "${sudo[@]}" apt-get update -qq
-    wait_for_package_manager "${sudo[@]}"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        -o DPkg::Lock::Timeout="$apt_lock_seconds" "${missing[@]}" >/dev/null
-    exec {lock}>&-
+    with_apt install_packages "${missing[@]}"
+}
+
+# ensure_packages' part that holds apt. (Run by with_apt, where a failure does not end the
+# script by itself.)
+install_packages() {
+    "${as_root[@]}" apt-get update -qq \
+        && wait_for_package_manager "${as_root[@]}" \
+        && DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+               -o DPkg::Lock::Timeout="$apt_lock_seconds" "$@" >/dev/null
 }
 
 # What the program alone needs to build; the tests and benchmarks need more.

@@ -61,18 +61,21 @@ ensure_deb_src() {
     if grep -Eqs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
         return 0
     fi
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Adding deb-src entries for the archives in use"
+    with_apt add_deb_src
+}
+
+# ensure_deb_src's part that holds apt (run by with_apt: a failure is returned, not fatal).
+add_deb_src() {
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/paaszondag-deb-src.sources >/dev/null
+            | "${as_root[@]}" tee /etc/apt/sources.list.d/paaszondag-deb-src.sources >/dev/null || return
     fi
     if [ -f /etc/apt/sources.list ]; then
         sed -n 's/^deb /deb-src /p' /etc/apt/sources.list \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/paaszondag-deb-src.list >/dev/null
+            | "${as_root[@]}" tee /etc/apt/sources.list.d/paaszondag-deb-src.list >/dev/null || return
     fi
-    "${sudo[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get update -qq
 }
 
 # Runs a long build ("$@") with its output in log file $1, printing a line every 5 % of

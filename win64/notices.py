@@ -329,13 +329,17 @@ def qt_inside(qt, used, stage, shipped):
     return {key: sorted(dlls) for key, dlls in inside.items()}
 
 
+def named_patches(what, names):
+    """The Changed line's account of Debian's patches to `what`, by name."""
+    if not names:
+        return f'Debian applies no patches to {what}.'
+    return f"Debian's {len(names)} patches to {what}: {', '.join(names)}."
+
+
 def debian_patches(legal, package):
     """Debian's patches to a source package, by name, as its build applied them."""
     with open(os.path.join(legal, 'debian/patches'), encoding='utf-8') as f:
-        names = [line.strip() for line in f if line.strip()]
-    if not names:
-        return f'Debian applies no patches to {package}.'
-    return f"Debian's {len(names)} patches to {package}: {', '.join(names)}."
+        return named_patches(package, [line.strip() for line in f if line.strip()])
 
 
 def qt_components(notice, legal, sources, shipped):
@@ -461,6 +465,78 @@ def source_of(sources, package, version):
     return f'Debian source package {package} {version} ({package}_{version.split(":")[-1]}.dsc and its tarballs, in the sources tarball)'
 
 
+def quilt_series(path):
+    """The patches a quilt series file names, in order, without its comments and options."""
+    with open(path, encoding='utf-8') as f:
+        return [line.split()[0] for line in (raw.split('#', 1)[0] for raw in f) if line.strip()]
+
+
+def debian_folder(sources, package, version, into):
+    """Unpacks the debian/ folder of a source package in sources into folder `into` and returns
+    its path: from the package's .debian.tar, or from the one tarball of a native package."""
+    base = f'{package}_{version.split(":")[-1]}'
+    with open(os.path.join(sources, base + '.dsc'), encoding='utf-8') as f:
+        files = re.findall(r'^ [0-9a-f]{32} [0-9]+ (\S+)$', f.read(), re.M)
+    debian = [n for n in files if '.debian.tar.' in n]
+    native = [n for n in files if re.fullmatch(re.escape(base) + r'\.tar\.\w+', n)]
+    os.makedirs(into, exist_ok=True)
+    if debian:
+        subprocess.run(['tar', '-xf', os.path.join(sources, debian[0]), '-C', into, 'debian'], check=True)
+    elif native:
+        subprocess.run(['tar', '-xf', os.path.join(sources, native[0]), '-C', into, '--strip-components=1',
+                        '--wildcards', '*/debian'], check=True)
+    else:
+        raise SystemExit(f'notices.py: {base}.dsc names neither a debian tarball nor a native one')
+    return os.path.join(into, 'debian')
+
+
+def source_patches(sources, package, version):
+    """Debian's patches to a source package in sources, by name, from its quilt series; for one
+    the mirror did not have whole, where they are."""
+    if (package, version) in unreachable(sources):
+        return f"Debian's patches, as {package} {version} applies them (the debian/patches of its source)."
+    with tempfile.TemporaryDirectory() as tmp:
+        patches = os.path.join(debian_folder(sources, package, version, tmp), 'patches')
+        if os.path.exists(os.path.join(patches, 'series')):
+            return named_patches(package, quilt_series(os.path.join(patches, 'series')))
+        if os.path.isdir(patches) and os.listdir(patches):
+            raise SystemExit(f'notices.py: {package} {version} has patches but no series; say which apply')
+        return named_patches(package, [])
+
+
+def gcc_patches(sources, gcc, gcc_version, wrapper, wrapper_version):
+    """Debian's patches to GCC's source for mingw-w64, by name, in the order the wrapper's build
+    applies them: its own first series, those of GCC's source package that GCC's
+    debian/rules.patch picks (the wrapper's debian/rules includes it), then its second series."""
+    if {(gcc, gcc_version), (wrapper, wrapper_version)} & unreachable(sources):
+        return (f"Debian's patches to GCC, as {gcc} {gcc_version} applies them, and those {wrapper} "
+                f"{wrapper_version} adds for mingw-w64; each source package's debian/ folder holds them.")
+    with tempfile.TemporaryDirectory() as tmp:
+        own = os.path.dirname(debian_folder(sources, wrapper, wrapper_version, os.path.join(tmp, wrapper)))
+        gcc_dir = os.path.dirname(debian_folder(sources, gcc, gcc_version, os.path.join(tmp, gcc)))
+        series = [os.path.join(own, 'debian/patches', name) for name in ('series1', 'series2')]
+        if not all(os.path.exists(path) for path in series):
+            raise SystemExit(f'notices.py: {wrapper} {wrapper_version} no longer has series1 and series2; '
+                             'read its debian/rules for how it patches GCC now')
+        first, second = (quilt_series(path) for path in series)
+        # Its own rules, read by make as its build reads them, with GCC's debian/ where the
+        # build has gcc-*-source's.
+        picked = subprocess.run(
+            ['make', '-s', '-f', 'debian/rules', f'gcc_dir={gcc_dir}',
+             '--eval', 'paaszondag-patches: ; @echo $(debian_patches) $(hardening_patches)',
+             'paaszondag-patches'],
+            cwd=own, check=True, capture_output=True, text=True,
+            env={'PATH': os.environ['PATH'], 'LC_ALL': 'C'}).stdout.split()
+        missing = [p for p in picked if not os.path.exists(os.path.join(gcc_dir, 'debian/patches', p + '.diff'))]
+    if not picked or missing:
+        raise SystemExit(f'notices.py: {gcc} {gcc_version} has no patches named {", ".join(missing) or "at all"}')
+    picked = [name + '.diff' for name in picked]
+    return (f"Debian's {len(first) + len(picked) + len(second)} patches to GCC's source, in the order "
+            f"{wrapper} {wrapper_version} applies them: its own {', '.join(first)}; then those of {gcc} "
+            f"{gcc_version} that its debian/rules.patch picks for this build, {', '.join(picked)}; then its "
+            f"own {', '.join(second)}; and after them the few edits its debian/rules makes itself.")
+
+
 # The parts of GCC's source that the runtime DLLs hold under licences of their own, with the
 # files that state them. Paths are in GCC's own tarball.
 GCC_PARTS = {
@@ -531,9 +607,7 @@ def gcc_components(notice, sources, cache):
     debian = notice.licence_file(f'/usr/share/doc/{runtime_package}/copyright', 'gcc/debian-copyright.txt')
     fsf = ['Free Software Foundation, Inc.']
     common = dict(version=version, homepage='https://gcc.gnu.org/', source=source,
-                  changes=f"Debian's patches to GCC, as {gcc} {gcc_version} applies them, and those "
-                          f"{wrapper} {wrapper_version} adds for mingw-w64; each source package's "
-                          'debian/ folder holds them.')
+                  changes=gcc_patches(sources, gcc, gcc_version, wrapper, wrapper_version))
     notice.add(name="libstdc++ (GCC's C++ runtime library)", files=['libstdc++-6.dll'],
                licence='GPL-3.0-or-later WITH GCC-exception-3.1',
                licence_files=[gpl3, runtime_exception, debian], copyright=fsf, spdx_id='libstdc++', **common)
@@ -567,6 +641,7 @@ def mingw_components(notice, sources, shipped):
     dev_package = owner(runtime('libwinpthread-1.dll'))
     mingw_source, mingw_version, mingw_upstream = dpkg_source(dev_package)
     mingw_copyright = f'/usr/share/doc/{dev_package}/copyright'
+    changes = source_patches(sources, mingw_source, mingw_version)
     for name, files, patterns, spdx_id, licence in (
             ('winpthreads', ['libwinpthread-1.dll'],
              # The library and its headers; its tests are not in it.
@@ -587,8 +662,7 @@ def mingw_components(notice, sources, shipped):
                    files=files, licence=licence, licence_files=sorted(set(texts)), copyright=copyright,
                    homepage='https://www.mingw-w64.org/',
                    source=source_of(sources, mingw_source, mingw_version),
-                   changes=f"Debian's patches, as {mingw_source} {mingw_version} applies them (its "
-                           'debian/patches).', spdx_id=spdx_id,
+                   changes=changes, spdx_id=spdx_id,
                    note='Linked into every .exe and .dll here.' if spdx_id == 'mingw-w64-crt' else None)
 
 
@@ -627,7 +701,7 @@ def nsis_component(notice, sources):
                files=NSIS_FILES, licence=licence_of(chosen),
                licence_files=sorted(set(texts)), copyright=copyright, homepage='https://nsis.sourceforge.io/',
                source=source_of(sources, source, version),
-               changes=f"Debian's patches, as {source} {version} applies them (its debian/patches).",
+               changes=source_patches(sources, source, version),
                spdx_id='NSIS',
                note='Only the installer brings these: it writes uninstall.exe and unpacks the plugins '
                     'while it runs. The zip has none of them.')
