@@ -56,10 +56,10 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # with_apt COMMAND...: runs COMMAND, which uses apt, while none of our other commands does,
-# once no other program holds apt's locks, and returns its status. Our commands take turns also from namespaces that
-# cannot see each other's processes (in tools/debian13's root the toolchain's build and the
-# tests each use apt), where apt's own locks cannot be waited for: apt-get update gives up at
-# once on a held lock.
+# once no other program holds apt's locks, and returns its status. Our commands take turns
+# also from namespaces that cannot see each other's processes (in tools/debian13's root the
+# toolchain's build and the tests each use apt), where apt's own locks cannot be waited for:
+# apt-get update gives up at once on a held lock.
 with_apt() {
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag lock status=0
     mkdir -p "$cache"
