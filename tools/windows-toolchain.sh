@@ -156,17 +156,6 @@ build_qtbase() {
         | python3 "$root/win64/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
 }
 
-# Debian's changes to a source package, for the notice: its patches, in the order applied.
-keep_debian_patches() {
-    local src=$1 legal=$2
-    mkdir -p "$legal/debian"
-    if [ -f "$src/debian/patches/series" ]; then
-        sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$src/debian/patches/series" >"$legal/debian/patches"
-    else
-        : >"$legal/debian/patches"
-    fi
-}
-
 # windows_toolchain: sets windows_prefix to the cached tree, building it first if it is not
 # there. The Debian source packages it was built from stay beside it, in its sources/ folder,
 # for the Windows sources tarball. One build at a time for each tree: a second caller waits
@@ -177,7 +166,7 @@ windows_toolchain() {
     # The recipe: the build functions as bash sees them (comments left out), the toolchain
     # file, the patch without its header, what keeps the licences, and the cross compiler
     # with its runtime and tools, whose update changes every DLL.
-    recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase keep_debian_patches
+    recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase
                cat "$root/win64/toolchain.cmake" "$root/win64/keep_legal.py"
                sed -n '/^diff /,$p' "$root/win64/qtbase-without-wintab.patch"
                dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
@@ -227,9 +216,7 @@ build_windows_toolchain() {
          >"$work/source.log" 2>&1 || { cat "$work/source.log" >&2; return 1; }
     patch -d "$qt_src" -p1 -s < "$root/win64/qtbase-without-wintab.patch"
     build_libjpeg_turbo "$jpeg_src" "$windows_prefix" "$work"
-    keep_debian_patches "$jpeg_src" "$windows_prefix/legal/libjpeg-turbo"
     build_qtbase "$qt_src" "$windows_prefix" "$work"
-    keep_debian_patches "$qt_src" "$windows_prefix/legal/qt6-base"
     touch "$windows_prefix/.complete"
     rm -rf "$work"
 }

@@ -336,11 +336,6 @@ def named_patches(what, names):
     return f"Debian's {len(names)} patches to {what}: {', '.join(names)}."
 
 
-def debian_patches(legal, package):
-    """Debian's patches to a source package, by name, as its build applied them."""
-    with open(os.path.join(legal, 'debian/patches'), encoding='utf-8') as f:
-        return named_patches(package, [line.strip() for line in f if line.strip()])
-
 
 def qt_components(notice, legal, sources, shipped):
     qt = os.path.join(legal, 'qt6-base')
@@ -368,7 +363,7 @@ def qt_components(notice, legal, sources, shipped):
                copyright=lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors'],
                homepage='https://www.qt.io/',
                source=source_of(sources, package, version) + ', with win64/qtbase-without-wintab.patch',
-               changes=debian_patches(qt, package) + ' Ours: win64/qtbase-without-wintab.patch, so '
+               changes=source_patches(sources, package, version) + ' Ours: win64/qtbase-without-wintab.patch, so '
                        'that it builds without the Wintab tablet headers, which Debian leaves out of its '
                        'source; and configured as tools/windows-toolchain.sh says: only Core, Gui and '
                        'Widgets, without the MIME database and Markdown.',
@@ -431,7 +426,7 @@ def jpeg_component(notice, legal, sources, shipped):
                files=['libjpeg-62.dll'], licence='IJG AND BSD-3-Clause AND Zlib', licence_files=texts,
                copyright=copyright, homepage='https://libjpeg-turbo.org/',
                source=source_of(sources, package, version),
-               changes=debian_patches(jpeg, package), spdx_id='libjpeg-turbo',
+               changes=source_patches(sources, package, version), spdx_id='libjpeg-turbo',
                note='This software is based in part on the work of the Independent JPEG Group.')
 
 
