@@ -15,17 +15,33 @@ build_sanitize="$root/build-sanitize"
 # shellcheck disable=SC2034
 debian13_root=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag/debian-13
 
-# on_debian_13: whether this is Debian 13 (trixie), whose Qt 6.8 and cross compiler the
-# Windows build is made with. Elsewhere tools/windows runs in tools/debian13's root.
+# Whether this is Debian 13 (trixie), whose Qt 6.8 and compilers the Windows build is made
+# with. The one place that tells the releases apart: the commands ask the two below.
 on_debian_13() {
     [ "$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")" = debian-13 ]
 }
 
-# Brings the Windows downloads that a build in the Debian 13 root made into build-windows/.
-windows_downloads_from_root() {
-    mkdir -p "$root/build-windows"
-    rm -f "$root"/build-windows/paaszondag-*
-    cp -p "$debian13_root"/src/build-windows/paaszondag-* "$root/build-windows/"
+# needs_debian_13 FOLDER COMMAND [ARGUMENT...]: at the top of a command that builds on Debian
+# 13 only. On Debian 13 it returns and the command goes on; elsewhere it runs the same command
+# (COMMAND, its path from the project's top) in the Debian 13 root, brings the downloads it
+# left in FOLDER (paaszondag-*) here, and ends with its status.
+needs_debian_13() {
+    local folder=$1 status=0
+    shift
+    on_debian_13 && return 0
+    bash "$root/tools/debian13" bash "$@" || status=$?
+    if [ "$status" -eq 0 ] && compgen -G "$debian13_root/src/$folder/paaszondag-*" >/dev/null; then
+        mkdir -p "$root/$folder"
+        rm -f "$root/$folder"/paaszondag-*
+        cp -p "$debian13_root/src/$folder"/paaszondag-* "$root/$folder/"
+    fi
+    exit "$status"
+}
+
+# also_on_debian_13 COMMAND [ARGUMENT...]: on any release but Debian 13, runs the command in
+# the Debian 13 root as well, so that both releases are tried; on Debian 13, nothing.
+also_on_debian_13() {
+    on_debian_13 || bash "$root/tools/debian13" "$@"
 }
 
 # How long to wait for another program that is using the package manager (a desktop doing

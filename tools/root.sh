@@ -76,25 +76,53 @@ make_root() {
     rm -rf "$dir.old.$$"
 }
 
+# The settings that go into a root with the command: as they are, or, for those that name a
+# file, with the file, copied into the root's /run (a memory file system that goes with it)
+# and named there. None travels on a command line, where other users could read a password.
+root_settings=(CI DEBFULLNAME DEBEMAIL SOURCE_DATE_EPOCH CMAKE_BUILD_PARALLEL_LEVEL
+               PAASZONDAG_FUZZ_SECONDS PAASZONDAG_SIGN_PASSWORD PAASZONDAG_SIGN_TIMESTAMP_URL)
+root_file_settings=(PAASZONDAG_SIGN_CERT PAASZONDAG_SIGN_KEY)
+
+# root_settings_check: stops, saying why, where a setting given here cannot reach the root.
+root_settings_check() {
+    local name
+    if [ -n "${PAASZONDAG_SIGN_PKCS11_MODULE:-}" ]; then
+        echo "PAASZONDAG_SIGN_PKCS11_MODULE: a token's module and its device cannot be used from the Debian 13 root, where this command runs on this machine; sign on Debian 13" >&2
+        return 1
+    fi
+    if [ -n "${PAASZONDAG_DEBIAN_SOURCES:-}" ]; then
+        echo "PAASZONDAG_DEBIAN_SOURCES: an unpacked sources tarball builds on Debian 13, not through the Debian 13 root" >&2
+        return 1
+    fi
+    for name in "${root_file_settings[@]}"; do
+        if [ -n "${!name:-}" ] && { [ ! -f "${!name}" ] || [ ! -r "${!name}" ]; }; then
+            echo "$name: cannot read ${!name}" >&2
+            return 1
+        fi
+    done
+}
+
 # enter DIR COMMAND...: runs COMMAND in root DIR, in its /src, in a mount and process namespace
 # of its own: when it ends, the kernel takes away every mount and ends every process left
-# behind. Of this machine's environment only what the builds and the package read goes in.
-# What the builds keep in their cache there (the Windows toolchain) is DIR.cache, which
-# outlives the root.
+# behind. Of this machine's environment only what the builds and the package read goes in
+# (root_settings). What the builds keep in their cache there (the Windows toolchain) is
+# DIR.cache, which outlives the root.
 enter() {
     local dir=$1 vars=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
-                       LANG=C.UTF-8 "TERM=${TERM:-dumb}") name
+                       LANG=C.UTF-8 "TERM=${TERM:-dumb}") name files=()
     shift
-    for name in CI DEBFULLNAME DEBEMAIL SOURCE_DATE_EPOCH CMAKE_BUILD_PARALLEL_LEVEL; do
-        [ -z "${!name:-}" ] || vars+=("$name=${!name}")
+    root_settings_check || return 1
+    for name in "${root_file_settings[@]}"; do
+        [ -z "${!name:-}" ] || files+=("$name" "$(realpath "${!name}")")
     done
     mkdir -p "$dir.cache"
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
-    # In the background, so that a signal to this script can end it, with the caller's input.
+    # In the background, so that a signal to this script can end it, with the caller's input;
+    # the settings come on descriptor 3, a pipe.
     # shellcheck disable=SC2016 # expanded by the shell inside
     unshare --mount --propagation private --fork --pid --kill-child bash -euc '
-        dir=$1
-        shift
+        dir=$1 count=$2
+        shift 2
         # The root is a mount point, as / is on any system, so that unshare works inside it.
         mount --bind "$dir" "$dir"
         mount -t proc proc "$dir/proc"
@@ -105,9 +133,23 @@ enter() {
         mount -t tmpfs -o mode=755,nosuid,nodev run "$dir/run"
         mkdir -p "$dir/root/.cache/paaszondag"
         mount --bind "$dir.cache" "$dir/root/.cache/paaszondag"
+        (umask 077 && mkdir "$dir/run/paaszondag" && cat <&3 >"$dir/run/paaszondag/settings")
+        while [ "$count" -gt 0 ]; do
+            # Under its own name, whose ending (.p12) can say what it holds.
+            mkdir "$dir/run/paaszondag/$1"
+            cp -- "$2" "$dir/run/paaszondag/$1/"
+            printf "export %s=%q\n" "$1" "/run/paaszondag/$1/${2##*/}" >>"$dir/run/paaszondag/settings"
+            shift 2
+            count=$((count - 1))
+        done
+        exec 3<&-
         # Not exec: this shell stays process 1 and the command gets signals as usual.
         chroot "$dir" "$@"
-    ' bash "$dir" /usr/bin/env -i "${vars[@]}" bash -c 'cd /src && exec "$@"' bash "$@" <&0 &
+    ' bash "$dir" $((${#files[@]} / 2)) "${files[@]}" /usr/bin/env -i "${vars[@]}" \
+        bash -c 'set -a; . /run/paaszondag/settings; set +a; rm /run/paaszondag/settings; cd /src && exec "$@"' \
+        bash "$@" <&0 3< <(for name in "${root_settings[@]}"; do
+                              [ -z "${!name:-}" ] || printf 'export %s=%q\n' "$name" "${!name}"
+                          done) &
     inside=$!
     # unshare ignores SIGTERM and SIGINT while it waits, and process 1 of the namespace takes
     # none from outside; killed, unshare takes process 1 with it, and the kernel the rest.

@@ -3,11 +3,11 @@
 
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # root comes from tools/common.sh, sourced first
-# Sourced by tools/windows: Qt and libjpeg-turbo for 64-bit Windows, cross-built once from
+# Sourced by windows/build: Qt and libjpeg-turbo for 64-bit Windows, cross-built once from
 # Debian's own sources into a cache outside the build tree, keyed by their versions and by the
 # files that say how they are built. windows_toolchain sets windows_prefix to the cached tree.
 
-# shellcheck disable=SC2034 # used by tools/windows
+# shellcheck disable=SC2034 # used by windows/build
 windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-utils zip p7zip-full rsync
                   qt6-base-dev libjpeg62-turbo-dev python3)
 triple=x86_64-w64-mingw32
@@ -108,7 +108,7 @@ reproducibly() {
 build_libjpeg_turbo() {
     local src=$1 dst=$2 work=$3
     reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-libjpeg" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/win64/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/windows/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$dst" -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF \
         >"$work/libjpeg-configure.log" 2>&1 \
         || { tail -n 40 "$work/libjpeg-configure.log" >&2; return 1; }
@@ -139,7 +139,7 @@ build_qtbase() {
     # Qt's own bill of materials (SPDX) says which attributions each library holds. The unity
     # build compiles a few dozen sources at once: the same code, built in about half the time.
     reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/win64/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/windows/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$dst" -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF \
         -DQT_SBOM_VERIFY=OFF -DQT_UNITY_BUILD=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -153,7 +153,7 @@ build_qtbase() {
     # What a notice about the DLLs needs, kept before the source goes: every component's
     # attribution and licence, and which of them the build compiled into which library.
     ninja -C "$work/build-qtbase" -t deps \
-        | python3 "$root/win64/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
+        | python3 "$root/windows/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
 }
 
 # windows_toolchain: sets windows_prefix to the cached tree, building it first if it is not
@@ -167,8 +167,8 @@ windows_toolchain() {
     # file, the patch without its header, what keeps the licences, and the cross compiler
     # with its runtime and tools, whose update changes every DLL.
     recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase
-               cat "$root/win64/toolchain.cmake" "$root/win64/keep_legal.py"
-               sed -n '/^diff /,$p' "$root/win64/qtbase-without-wintab.patch"
+               cat "$root/windows/toolchain.cmake" "$root/windows/keep_legal.py"
+               sed -n '/^diff /,$p' "$root/windows/qtbase-without-wintab.patch"
                dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
                    gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
              } | sha256sum | cut -c1-12)
@@ -214,7 +214,7 @@ build_windows_toolchain() {
     (cd "$work" && dpkg-source -q --no-copy -x "$windows_sources/qt6-base_${qt_version#*:}.dsc" "$qt_src" \
          && dpkg-source -q --no-copy -x "$windows_sources/libjpeg-turbo_${jpeg_version#*:}.dsc" "$jpeg_src") \
          >"$work/source.log" 2>&1 || { cat "$work/source.log" >&2; return 1; }
-    patch -d "$qt_src" -p1 -s < "$root/win64/qtbase-without-wintab.patch"
+    patch -d "$qt_src" -p1 -s < "$root/windows/qtbase-without-wintab.patch"
     build_libjpeg_turbo "$jpeg_src" "$windows_prefix" "$work"
     build_qtbase "$qt_src" "$windows_prefix" "$work"
     touch "$windows_prefix/.complete"

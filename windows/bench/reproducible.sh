@@ -8,16 +8,16 @@
 # with the usual cache's, printing the checksums of both. Not a test: it takes a whole
 # toolchain build (a quarter of an hour on two cores).
 # On Debian 13, whose Qt and cross compiler the toolchain is built with; elsewhere:
-#   bash tools/debian13 bash bench/reproducible_windows.sh
-# usage: bash bench/reproducible_windows.sh [SCRATCH-FOLDER]
+#   bash tools/debian13 bash windows/bench/reproducible.sh
+# usage: bash windows/bench/reproducible.sh [SCRATCH-FOLDER]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=${1:-$(mktemp -d)}
 # shellcheck source=tools/common.sh
 source "$root/tools/common.sh"
-on_debian_13 || { echo "On Debian 13 only; here: bash tools/debian13 bash bench/reproducible_windows.sh" >&2; exit 1; }
-# shellcheck source=tools/windows-toolchain.sh
-source "$root/tools/windows-toolchain.sh"
+on_debian_13 || { echo "On Debian 13 only; here: bash tools/debian13 bash windows/bench/reproducible.sh" >&2; exit 1; }
+# shellcheck source=windows/toolchain.sh
+source "$root/windows/toolchain.sh"
 ensure_packages "${minimal_packages[@]}" "${windows_packages[@]}" faketime
 
 windows_toolchain
@@ -29,7 +29,7 @@ mkdir -p "$scratch/home"
     # Every configure, build and install runs 40 days on. dpkg-source does not: libfaketime
     # garbles the special times its utime() passes, and the date it sets is the source's own.
     # shellcheck disable=SC2016 # expanded by the inner shell
-    bash -c 'source "$1/tools/common.sh"; source "$1/tools/windows-toolchain.sh"
+    bash -c 'source "$1/tools/common.sh"; source "$1/windows/toolchain.sh"
              cmake() { faketime -f +40d /usr/bin/cmake "$@"; }
              echo "   today, as the build sees it: $(faketime -f +40d date -u +%F)"
              windows_toolchain' bash "$root"
@@ -37,7 +37,7 @@ mkdir -p "$scratch/home"
 second="$scratch/home/.cache/paaszondag/$(basename "$first")"
 [ -f "$second/.complete" ] || { echo "the second toolchain did not finish" >&2; exit 1; }
 
-# FOLDER: sha256 of every DLL as shipped (stripped, as tools/windows strips them: the symbol
+# FOLDER: sha256 of every DLL as shipped (stripped, as windows/build strips them: the symbol
 # table keeps the assembler's source paths) and of every kept licence, by path.
 compare() {
     local copy

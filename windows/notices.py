@@ -362,10 +362,10 @@ def qt_components(notice, legal, sources, shipped):
                licence='LGPL-3.0-only', licence_files=texts,
                copyright=lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors'],
                homepage='https://www.qt.io/',
-               source=source_of(sources, package, version) + ', with win64/qtbase-without-wintab.patch',
-               changes=source_patches(sources, package, version) + ' Ours: win64/qtbase-without-wintab.patch, so '
+               source=source_of(sources, package, version) + ', with windows/qtbase-without-wintab.patch',
+               changes=source_patches(sources, package, version) + ' Ours: windows/qtbase-without-wintab.patch, so '
                        'that it builds without the Wintab tablet headers, which Debian leaves out of its '
-                       'source; and configured as tools/windows-toolchain.sh says: only Core, Gui and '
+                       'source; and configured as windows/toolchain.sh says: only Core, Gui and '
                        'Widgets, without the MIME database and Markdown.',
                spdx_id='Qt')
 

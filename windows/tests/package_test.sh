@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What tools/windows leaves for users to download, read as they would get it: every file in
+# What windows/build leaves for users to download, read as they would get it: every file in
 # the zip and in the installer is named in the notice, with licence texts that are there;
 # the SPDX lists name every file with its checksum; the sources tarball holds the project at
 # this commit and the Debian source packages the toolchain was built from.
@@ -10,8 +10,8 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/../../tools/lib.sh"
+root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=paaszondag-$version
 zip=$build/$name-windows-x64.zip
@@ -114,9 +114,9 @@ for word, dll in (('PCRE2', 'Qt6Gui.dll'), ('zlib', 'Qt6Gui.dll'), ('Unicode', '
 assert 'freetype' not in ' '.join(n.lower() for n in parts if 'zlib' in n.lower()), "FreeType's zlib is named"
 PY
 
-/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$zip" "$folder" \
+/usr/bin/python3 "$root/tests/spdx_check.py" "$build/$name-windows-x64.spdx.json" "$zip" "$folder" \
     Qt libjpeg-turbo winpthreads || fail "the SPDX list does not match the zip"
-/usr/bin/python3 "$(dirname "$0")/spdx_check.py" "$build/$name-setup.spdx.json" "$setup" "$folder" \
+/usr/bin/python3 "$root/tests/spdx_check.py" "$build/$name-setup.spdx.json" "$setup" "$folder" \
     Qt "NSIS (the installer and the uninstaller)" || fail "the SPDX list does not match the installer"
 
 # The sources: the Debian source packages of the versions in the toolchain's cache key, and

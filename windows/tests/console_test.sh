@@ -9,7 +9,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+source "$(dirname "$0")/../../tools/lib.sh"
 
 use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
@@ -35,7 +35,10 @@ while read -r locale option want line; do
     # In a command window on a terminal. Windows gives a program with a window no standard
     # handles there; wine does, unless start runs it, so start runs it.
     code=0
-    shown=$(timeout 60 script -qec "env LC_ALL=$locale wine cmd /c start /wait '$program' $option" /dev/null </dev/null | as_text) || code=$?
+    # script hands its command to a shell: every word quoted, so that "/?" stays itself
+    # wherever the test runs, and is not a pattern matching one-letter folders in /.
+    printf -v command 'env LC_ALL=%q wine cmd /c start /wait %q %q' "$locale" "$program" "$option"
+    shown=$(timeout 60 script -qec "$command" /dev/null </dev/null | as_text) || code=$?
     expect "$case" "in the command window" "$code" "$line" "$shown"
     code=0
     # A file of its own for each case: under wine the last case's program can still hold its

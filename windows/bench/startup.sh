@@ -5,13 +5,13 @@
 # Two Windows builds under the same wine, in one run: the time from starting paaszondag.exe
 # to its window on the screen, alternately, RUNS times each (median, min, max), and a
 # screenshot of each window at 96 and at 144 DPI.
-# usage: windows_startup.sh BEFORE.zip AFTER.zip OUT-FOLDER [RUNS]
+# usage: startup.sh BEFORE.zip AFTER.zip OUT-FOLDER [RUNS]
 set -euo pipefail
 declare -A zip=([before]=$(realpath "$1") [after]=$(realpath "$2"))
 out=$(realpath "$3")
 runs=${4:-11}
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+source "$(dirname "$0")/../../tools/lib.sh"
 mkdir -p "$out"
 use_wine_prefix "$work/wine"
 stop_wine() { wineserver -k 2>/dev/null || true; }

@@ -10,7 +10,7 @@
 set -euo pipefail
 setup=$1
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+source "$(dirname "$0")/../../tools/lib.sh"
 
 use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT

@@ -6,15 +6,15 @@
 # prefix, the program started from where it went, under a window manager on a virtual X
 # display, typed into with real keys, its output read back through the clipboard, closed,
 # then uninstalled silently.
-# usage: windows_e2e.sh SETUP.exe LOCALE SHORT-DATE-OF-14-FEBRUARY-2024 [SCREENSHOT.png]
-# e.g.   windows_e2e.sh build-windows/paaszondag-1.0-setup.exe nl_NL.UTF-8 14-2-2024
+# usage: e2e.sh SETUP.exe LOCALE SHORT-DATE-OF-14-FEBRUARY-2024 [SCREENSHOT.png]
+# e.g.   e2e.sh build-windows/paaszondag-1.0-setup.exe nl_NL.UTF-8 14-2-2024
 set -euo pipefail
 setup=$1
 locale=$2
 ash_wednesday=$3
 screenshot=${4:-}
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+source "$(dirname "$0")/../../tools/lib.sh"
 
 use_wine_prefix "$work/wine"
 # wine takes the Windows regional setting from the Unix locale it starts in; this shell and

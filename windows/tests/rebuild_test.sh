@@ -10,12 +10,12 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+source "$(dirname "$0")/../../tools/lib.sh"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=paaszondag-$version
 tar -xf "$build/$name-windows-sources.tar" -C "$work"
 unpacked=$work/$name-windows-sources
-command=$(sed -n 's/^    \(bash .*tools\/windows\)$/\1/p' "$unpacked/README.txt")
+command=$(sed -n 's/^    \(bash .*windows\/build\)$/\1/p' "$unpacked/README.txt")
 [ -n "$command" ] || fail "the README names no command"
 started=$SECONDS
 # No network: a namespace with only a loopback that is down. Output goes to a log.

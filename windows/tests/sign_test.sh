@@ -10,9 +10,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 # shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
-root=$(cd "$(dirname "$0")/.." && pwd)
-sign=$root/tools/sign-windows
+source "$(dirname "$0")/../../tools/lib.sh"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+sign=$root/windows/sign
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 certificate() { # NAME [openssl req options]: NAME.pem and NAME.key
@@ -54,7 +54,7 @@ done
 # The installer and its uninstaller, signed in the installer's own build.
 makensis -V1 -DVERSION="$version" -DICON="$root/pictures/kalender.ico" -DFILES="$build/files.nsh" \
     -DLICENCE="$build/licentie.txt" -DOUTFILE="$work/setup.exe" -DSIGN="bash \"$sign\"" \
-    "$root/win64/installer.nsi" >"$work/makensis.log" 2>&1 || { cat "$work/makensis.log"; fail "makensis failed"; }
+    "$root/windows/installer.nsi" >"$work/makensis.log" 2>&1 || { cat "$work/makensis.log"; fail "makensis failed"; }
 verify "$work/setup.exe" || { cat "$work/verify.log"; fail "the installer's signature does not verify"; }
 echo "installer: $(grep -m1 -i 'signature verification' "$work/verify.log")"
 use_wine_prefix "$work/wine"

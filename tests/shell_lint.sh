@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Every shell script of the project through shellcheck, found by itself: a file named *.sh,
+# or one whose first line runs bash or sh, or that tells shellcheck its shell. A new script
+# is checked without being listed anywhere.
+# usage: shell_lint.sh [SOURCE-FOLDER]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+command -v shellcheck >/dev/null || { echo "skipped: shellcheck is not installed" >&2; exit 77; }
+# The project's files: git's list in a checkout, else the tree less its build folders.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files)
+else
+    mapfile -t files < <(find . -path './build*' -prune -o -path ./.git -prune -o -type f -printf '%P\n' | LC_ALL=C sort)
+fi
+scripts=()
+for file in "${files[@]}"; do
+    [ -f "$file" ] || continue
+    if [[ $file == *.sh ]] || head -n1 "$file" | grep -qE '^#!(/usr)?/bin/(env )?(ba)?sh\b' \
+        || grep -qm1 '^# shellcheck shell=' "$file"; then
+        scripts+=("$file")
+    fi
+done
+[ ${#scripts[@]} -gt 0 ] || { echo "FAIL: no shell scripts found" >&2; exit 1; }
+shellcheck -x "${scripts[@]}"
+echo "shellcheck: ${#scripts[@]} scripts, no findings"
