@@ -50,11 +50,13 @@ name=$(basename "$tarball" .tar.xz)
 version=${name#paaszondag-}
 grep -q "^project(Paaszondag VERSION $version " "$src/CMakeLists.txt" || fail "$name is not the version CMakeLists.txt names"
 tar -tJf "$tarball" >"$work/names"
-tar -tvJf "$tarball" >"$work/list"
 awk -v top="$name/" 'index($0, top) != 1 { print; bad = 1 } END { exit bad }' "$work/names" \
     || fail "entries above are outside $name/"
-awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x)$/ || $2 != "0/0" { print; bad = 1 } END { exit bad }' "$work/list" \
-    || fail "entries above are not owned by 0/0 or not readable by all"
+# Every entry owned by 0/0, readable by all, and dated as the commit is, whatever the day.
+TZ=UTC tar --full-time -tvJf "$tarball" >"$work/list"
+dated=$(TZ=UTC date -d "@$(git -C "$src" log -1 --format=%ct "$commit")" '+%F %T')
+awk -v dated="$dated" '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x)$/ || $2 != "0/0" || $4 " " $5 != dated { print; bad = 1 }
+    END { exit bad }' "$work/list" || fail "entries above are not owned by 0/0, readable by all and dated $dated"
 ! grep -qxF "$name/packaging/" "$work/names" || fail "the tarball holds packaging/, which git archive is to leave out"
 for file in NEWS README.md CMakeLists.txt; do
     grep -qxF "$name/$file" "$work/names" || fail "the tarball lacks $file"
