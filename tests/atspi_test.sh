@@ -10,8 +10,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
 fi
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tools/lib.sh
-source "$here/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$here/harness.sh"
 
 start_xvfb "$work"
 

@@ -6,8 +6,8 @@
 # usage: install_test.sh BUILD-FOLDER
 build=$1
 id=nl.paaszondag.Paaszondag
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
 prefix=$work
 
 cmake --install "$build" --prefix "$prefix" >/dev/null

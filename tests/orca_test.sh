@@ -12,8 +12,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
 fi
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tools/lib.sh
-source "$here/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$here/harness.sh"
 
 # Orca's and speech-dispatcher's settings and logs stay in the test's folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

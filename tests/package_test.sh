@@ -5,8 +5,8 @@
 # Builds the Debian package twice, in two folders, the second under a umask that lets
 # nobody else read, and expects the same bytes both times; then reads what the package
 # says of its licences and of its files.
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
 package=$(dirname "$0")/../tools/package
 export DEBFULLNAME="Paaszondag test" DEBEMAIL="test@paaszondag.invalid"
 # A published package has a homepage: Debian 13's lintian finds the metainfo incomplete without.

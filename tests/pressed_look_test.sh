@@ -8,8 +8,8 @@
 # usage: pressed_look_test.sh PROGRAM FORM.ui
 program=$1
 layout=$2
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
 
 start_desktop
 LC_ALL=C.UTF-8 "$program" >"$work/app.log" 2>&1 &

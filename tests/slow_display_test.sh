@@ -10,8 +10,8 @@
 # 2024 typed with Alt+B gives its sentence. None may say that it waits or gives up.
 # usage: slow_display_test.sh PROGRAM
 program=$1
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
 
 start_xvfb "$work" 1280x1024 -extension MIT-SHM
 socket="/tmp/.X11-unix/X${DISPLAY#:}"

@@ -6,7 +6,7 @@
 # together with the processes the script started (add their ids to pids) and its virtual
 # X server; failing with a message; waiting for a condition instead of sleeping.
 set -euo pipefail
-# shellcheck source=tools/xvfb.sh
+# shellcheck source=tests/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 work=$(mktemp -d)
