@@ -18,6 +18,10 @@
 program=$1
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/harness.sh"
+case $2 in
+    silent) need python3 ;;
+    server-gone | terminate | command-line) need Xvfb xdotool ;;
+esac
 
 # How long a run may take: the program gives up on a silent display after 30 s.
 run_seconds=45

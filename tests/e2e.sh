@@ -10,6 +10,7 @@ exe=$1
 screenshot=${2:-}
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/harness.sh"
+need_desktop_tools
 
 start_desktop
 

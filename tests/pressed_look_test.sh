@@ -10,6 +10,8 @@ program=$1
 layout=$2
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/harness.sh"
+need_desktop_tools
+need_python_module Xlib python3-xlib
 
 start_desktop
 LC_ALL=C.UTF-8 "$program" >"$work/app.log" 2>&1 &

@@ -6,6 +6,7 @@
 # usage: start_headless_test.sh START-HEADLESS PROGRAM
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/harness.sh"
+need Xvfb xdotool import identify convert
 out=$work
 
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR bash "$1" "$2" "$out/shot.png" 2>"$out/err")

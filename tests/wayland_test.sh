@@ -7,6 +7,7 @@
 program=$1
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/harness.sh"
+need weston
 
 # Under LeakSanitizer, stacks unwound in full, so that a leak inside Mesa's libraries, which
 # have no frame pointers, shows whose it is (tests/lsan.supp).
