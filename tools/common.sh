@@ -79,6 +79,11 @@ ensure_packages() {
             || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    # Set by the tests that run these commands: they install nothing, they skip (exit 77).
+    if [ -n "${PAASZONDAG_NO_INSTALL:-}" ]; then
+        echo "skipped: not installed: ${missing[*]}" >&2
+        return 77
+    fi
     echo "Installing: ${missing[*]}"
     with_apt install_packages "${missing[@]}"
 }
