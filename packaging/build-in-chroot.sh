@@ -56,7 +56,9 @@ in_root() {
 }
 
 echo "== The orig tarball"
-release=$(find "$top/build-release" -maxdepth 1 -name "$source_name-$upstream.tar.*" 2>/dev/null | sort | head -1)
+release=
+[ ! -d "$top/build-release" ] \
+    || release=$(find "$top/build-release" -maxdepth 1 -name "$source_name-$upstream.tar.*" | sort | head -1)
 rm -rf "$root/build"
 mkdir -p "$root/build"
 if [ -n "$release" ]; then
