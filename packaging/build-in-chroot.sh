@@ -72,7 +72,7 @@ else
     git -C "$top" archive --format=tar --prefix="$source_name-$upstream/" HEAD | xz -6 -T1 >"$root/build/$orig"
 fi
 tar -C "$root/build" -xf "$root/build/$orig"
-unpacked=$(tar -tf "$root/build/$orig" | head -1 | cut -d/ -f1)
+unpacked=$(tar -tf "$root/build/$orig" | sed -n "1s|/.*||p")
 [ "$unpacked" = "$source_name-$upstream" ] || mv "$root/build/$unpacked" "$root/build/$source_name-$upstream"
 [ ! -e "$root/build/$source_name-$upstream/packaging" ] \
     || { echo "FAIL: the orig tarball holds packaging/; .gitattributes should leave it out" >&2; exit 1; }
