@@ -8,6 +8,9 @@
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/harness.sh"
 need lintian dpkg-deb python3
+# What the check of the SPDX list reads.
+need_python_module license_expression python3-license-expression
+[ -f /usr/share/nodejs/spdx-license-ids/deprecated.json ] || skip "node-spdx-license-ids is not installed"
 package=$(dirname "$0")/../tools/package
 # tools/package installs what it lacks; here it only says what that is, and the test skips.
 export PAASZONDAG_NO_INSTALL=1
