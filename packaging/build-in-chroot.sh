@@ -11,7 +11,8 @@
 # Run as root. The packages, the build log and lintian's output land in OUT-FOLDER
 # (build-debian/ by default). DEBFULLNAME and DEBEMAIL, if set, go in as a maintainer has
 # them; they must not change a byte of the package. DEB_BUILD_OPTIONS goes in too
-# (parallel=6 by default); PAASZONDAG_NO_LOOPBACK=1 leaves even the loopback down.
+# (parallel=6 by default), and DEB_BUILD_PROFILES (nocheck, say), which the build dependencies
+# follow; PAASZONDAG_NO_LOOPBACK=1 leaves even the loopback down.
 set -euo pipefail
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
     echo "usage: bash packaging/build-in-chroot.sh ROOT [OUT-FOLDER]" >&2
@@ -84,16 +85,17 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 in_root host /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive bash -euc '
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends build-essential dpkg-dev debhelper lintian >/dev/null
-    apt-get build-dep -y -qq --no-install-recommends "/build/$1" >/dev/null
+    apt-get build-dep -y -qq --no-install-recommends ${3:+-P "$3"} "/build/$1" >/dev/null
     id -u "$2" >/dev/null 2>&1 || useradd --no-create-home --home-dir /nonexistent --shell /bin/bash "$2"
     chown -R "$2:" /build
-' bash "$source_name-$upstream" "$builder"
+' bash "$source_name-$upstream" "$builder" "${DEB_BUILD_PROFILES:-}"
 
 echo "== dpkg-buildpackage as $builder, without network or home folder"
 vars=(PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 "DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=6}")
-for name in DEBFULLNAME DEBEMAIL; do
+for name in DEBFULLNAME DEBEMAIL DEB_BUILD_PROFILES; do
     [ -z "${!name:-}" ] || vars+=("$name=${!name}")
 done
+echo "environment: ${vars[*]:1}"
 status=0
 # shellcheck disable=SC2016 # expanded by the shell inside
 in_root none runuser -u "$builder" -- /usr/bin/env -i "${vars[@]}" bash -c '
