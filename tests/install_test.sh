@@ -106,5 +106,5 @@ if have man "the manual pages' rendering"; then
     fi
 fi
 [ ${#unchecked[@]} -eq 0 ] \
-    || skip "all else passed; not checked: $(IFS=';'; echo "${unchecked[*]}")"
+    || skip "all else passed; not checked: $(printf '%s; ' "${unchecked[@]}" | sed 's/; $//')"
 echo "PASS: installed to a prefix; desktop entry and metainfo valid; icons at 16 to 256 px and scalable; manual pages in English and Dutch (their options those of --help, the Dutch one found under LANG=nl_NL.UTF-8); nothing of the packaging's"
