@@ -15,8 +15,8 @@ if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" != "$src" ]; then
     echo "skipped: $src is not a git checkout"
     exit 77
 fi
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
 commit=$(git -C "$src" rev-parse HEAD)
 
 # release FOLDER UMASK TZ: the release of the commit, from a clone in FOLDER; its checksum line.
