@@ -15,8 +15,8 @@ client=$3
 for tool in wine wineboot wineserver winepath xdotool openbox Xvfb xprop; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed" >&2; exit 77; }
 done
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 
 use_wine_prefix "$work/wine"
 locale=nl_NL.UTF-8
