@@ -90,6 +90,8 @@ web_build_qtbase() {
     cmake --install "$work/build-qtbase" >/dev/null
     ninja -C "$work/build-qtbase" -t deps \
         | python3 "$root/windows/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
+    # What the page's policy allows of Qt's styles, read from the source it was built from.
+    python3 "$root/web/style_hash.py" "$src" >"$dst/qt-style-source.txt"
 }
 
 # web_toolchain: sets web_prefix to the cached tree, building it first if it is not there,
@@ -101,7 +103,7 @@ web_toolchain() {
     # The recipe: the build functions as bash sees them (comments left out), what keeps the
     # licences, and emscripten with the compiler it drives, whose update changes the code.
     recipe=$({ declare -f web_reproducibly web_build_libjpeg_turbo web_build_qtbase
-               cat "$root/windows/keep_legal.py"
+               cat "$root/windows/keep_legal.py" "$root/web/style_hash.py"
                dpkg-query -W -f='${Package} ${Version}\n' emscripten clang-19 lld-19 binaryen
              } | sha256sum | cut -c1-12)
     qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
