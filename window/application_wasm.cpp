@@ -11,8 +11,11 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -62,21 +65,42 @@ namespace {
 
 // Qt shows every window of a page full screen, as on a telephone; this one is a desktop
 // window, framed and where it was placed (or moved in where the page is smaller), as the
-// desktop shows it.
-class TNormalWindows : public QObject
+// desktop shows it. Qt also takes a window's place for that of its contents, not of its
+// frame as elsewhere: once shown, when its frame is known, each window is moved by it.
+class TDesktopWindows : public QObject
 {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (widget->isWindow() && !widget->isVisible() && widget->windowState().testFlag(Qt::WindowFullScreen))
-                widget->setWindowState(widget->windowState() & ~Qt::WindowFullScreen);
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow())
+            return false;
+        if (event->type() == QEvent::WindowStateChange && !widget->isVisible()
+            && widget->windowState().testFlag(Qt::WindowFullScreen))
+            widget->setWindowState(widget->windowState() & ~Qt::WindowFullScreen);
+        const Qt::WindowType type = widget->windowType();
+        if (event->type() == QEvent::Show && (type == Qt::Window || type == Qt::Dialog)
+            && !m_placed.contains(widget)) {
+            m_placed.insert(widget);
+            connect(widget, &QObject::destroyed, this, [this, widget] { m_placed.remove(widget); });
+            // Where it was asked to go, before Qt keeps its contents below the page's top.
+            const QPoint asked = widget->geometry().topLeft();
+            QTimer::singleShot(0, widget, [widget, asked] {
+                if (QWindow *window = widget->windowHandle()) {
+                    const QMargins frame = window->frameMargins();
+                    window->setPosition(asked + QPoint(frame.left(), frame.top()));
+                }
+            });
         }
         return false;
     }
+
+private:
+    QSet<QObject *> m_placed;
 };
 
 } // namespace
@@ -85,7 +109,7 @@ void AfterConnecting()
 {
     // Liberation Sans has Arial's widths, which the fixed layout was made for.
     QFontDatabase::addApplicationFont(QStringLiteral(":/web/LiberationSans-Regular.ttf"));
-    qApp->installEventFilter(new TNormalWindows(qApp));
+    qApp->installEventFilter(new TDesktopWindows(qApp));
 }
 
 void CloseWhenTheSessionEnds(QApplication *) {}
