@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
@@ -83,12 +84,20 @@ public:
             && widget->windowState().testFlag(Qt::WindowFullScreen))
             widget->setWindowState(widget->windowState() & ~Qt::WindowFullScreen);
         const Qt::WindowType type = widget->windowType();
-        if (event->type() == QEvent::Show && (type == Qt::Window || type == Qt::Dialog)
-            && !m_placed.contains(widget)) {
+        if (type != Qt::Window && type != Qt::Dialog)
+            return false;
+        // Where it asks to go: a window before it is shown, as Qt keeps the contents of one
+        // that is shown below the page's top; a dialog once it has placed itself, which it
+        // does while it is being shown. Then moved by its frame, once that is known.
+        if (event->type() == QEvent::Show && !m_asked.contains(widget)) {
+            m_asked.insert(widget, widget->geometry().topLeft());
+            connect(widget, &QObject::destroyed, this, [this, widget] {
+                m_asked.remove(widget);
+                m_placed.remove(widget);
+            });
+        } else if (event->type() == QEvent::ShowToParent && m_asked.contains(widget) && !m_placed.contains(widget)) {
             m_placed.insert(widget);
-            connect(widget, &QObject::destroyed, this, [this, widget] { m_placed.remove(widget); });
-            // Where it was asked to go, before Qt keeps its contents below the page's top.
-            const QPoint asked = widget->geometry().topLeft();
+            const QPoint asked = type == Qt::Dialog ? widget->geometry().topLeft() : m_asked.value(widget);
             QTimer::singleShot(0, widget, [widget, asked] {
                 if (QWindow *window = widget->windowHandle()) {
                     const QMargins frame = window->frameMargins();
@@ -100,6 +109,7 @@ public:
     }
 
 private:
+    QHash<QObject *, QPoint> m_asked;
     QSet<QObject *> m_placed;
 };
 
