@@ -5,6 +5,13 @@
 // script. The window system is the whole page, as a desktop is the whole screen.
 'use strict';
 
+// F1 opens the program's information box, as on the desktop; the browser would open its own
+// help as well, since the box, waiting in exec(), returns the key to the browser unhandled.
+window.addEventListener('keydown', event => {
+    if (event.key === 'F1')
+        event.preventDefault();
+}, true);
+
 window.addEventListener('load', async () => {
     const status = document.getElementById('status');
     const screen = document.getElementById('screen');

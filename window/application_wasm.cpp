@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <emscripten.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +121,10 @@ void AfterConnecting()
     // Liberation Sans has Arial's widths, which the fixed layout was made for.
     QFontDatabase::addApplicationFont(QStringLiteral(":/web/LiberationSans-Regular.ttf"));
     qApp->installEventFilter(new TDesktopWindows(qApp));
+    // The page's event loop never returns from exec(): closing the window ends the program
+    // here, with exit code 0, and the page says so.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
+                     [] { QTimer::singleShot(0, [] { emscripten_force_exit(0); }); });
 }
 
 void CloseWhenTheSessionEnds(QApplication *) {}
