@@ -67,7 +67,9 @@ web_build_libjpeg_turbo() {
 
 # Only what the page uses: Core, Gui and Widgets, the wasm platform (which needs OpenGL's
 # texture blitter) and the accessibility it maps onto the page. Host tools (moc, uic, rcc)
-# are Debian's. Single-threaded, so that the page needs no cross-origin isolation.
+# are Debian's. Single-threaded, so that the page needs no cross-origin isolation. A static
+# Qt keeps the prefix it was configured for in QtCore: a fixed one, installed where the
+# cache is, so that the page is the same wherever the cache is.
 web_build_qtbase() {
     local src=$1 dst=$2 work=$3
     local off=(sql network dbus printsupport concurrent xml testlib vulkan jpeg gif ico
@@ -79,7 +81,7 @@ web_build_qtbase() {
     EMSDK="$web_emsdk" web_reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$dst" -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF \
+        -DCMAKE_INSTALL_PREFIX=/usr/wasm32-emscripten -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF \
         -DQT_SBOM_VERIFY=OFF -DQT_UNITY_BUILD=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF "${flags[@]}" \
@@ -87,7 +89,7 @@ web_build_qtbase() {
         || { tail -n 60 "$work/qtbase-configure.log" >&2; return 1; }
     EMSDK="$web_emsdk" build_with_progress "$work/qtbase-build.log" qtbase \
         web_reproducibly "$src" "$work" "$dst" cmake --build "$work/build-qtbase"
-    cmake --install "$work/build-qtbase" >/dev/null
+    cmake --install "$work/build-qtbase" --prefix "$dst" >/dev/null
     ninja -C "$work/build-qtbase" -t deps \
         | python3 "$root/windows/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
     # What the page's policy allows of Qt's styles, read from the source it was built from.
