@@ -24,17 +24,22 @@ on_debian_13() {
 # needs_debian_13 FOLDER COMMAND [ARGUMENT...]: at the top of a command that builds on Debian
 # 13 only. On Debian 13 it returns and the command goes on; elsewhere it runs the same command
 # (COMMAND, its path from the project's top) in the Debian 13 root, brings the downloads it
-# left in FOLDER (paaszondag-*) here, and ends with its status.
+# left in FOLDER (paaszondag-*, or the patterns in debian13_downloads) here, and ends with
+# its status.
 needs_debian_13() {
-    local folder=$1 status=0
+    local folder=$1 status=0 pattern
     shift
     on_debian_13 && return 0
     bash "$root/tools/debian13" bash "$@" || status=$?
-    if [ "$status" -eq 0 ] && compgen -G "$debian13_root/src/$folder/paaszondag-*" >/dev/null; then
-        mkdir -p "$root/$folder"
-        rm -f "$root/$folder"/paaszondag-*
-        cp -p "$debian13_root/src/$folder"/paaszondag-* "$root/$folder/"
-    fi
+    for pattern in "${debian13_downloads[@]:-paaszondag-*}"; do
+        if [ "$status" -eq 0 ] && compgen -G "$debian13_root/src/$folder/$pattern" >/dev/null; then
+            mkdir -p "$root/$folder"
+            # shellcheck disable=SC2086 # the pattern is meant to match
+            rm -f "$root/$folder"/$pattern
+            # shellcheck disable=SC2086
+            cp -p "$debian13_root/src/$folder"/$pattern "$root/$folder/"
+        fi
+    done
     exit "$status"
 }
 
