@@ -7,8 +7,8 @@
 # and after the blink timeout.
 # usage: idle_cpu.sh PROGRAM
 program=$1
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../tests/harness.sh"
 
 start_desktop
 "$program" 2>"$work/app.log" &

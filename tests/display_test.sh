@@ -16,8 +16,12 @@
 #                Qt's own -platform still chooses the platform
 #   command-line a table of arguments, with a display and without: exit code and first line
 program=$1
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+case $2 in
+    silent) need python3 ;;
+    server-gone | terminate | command-line) need Xvfb xdotool ;;
+esac
 
 # How long a run may take: the program gives up on a silent display after 30 s.
 run_seconds=45

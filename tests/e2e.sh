@@ -8,8 +8,9 @@
 set -euo pipefail
 exe=$1
 screenshot=${2:-}
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+need_desktop_tools
 
 start_desktop
 

@@ -7,13 +7,20 @@
 # accessibility bus, while keys are typed as a person would. Its answers must be spoken once
 # each, and an error box as before. usage: orca_test.sh PROGRAM
 set -euo pipefail
+# The session bus comes first, before the harness: skipped here, as need would say it.
+if ! command -v dbus-run-session >/dev/null 2>&1; then
+    echo "skipped: dbus-run-session is not installed" >&2
+    exit 77
+fi
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
     exec dbus-run-session -- bash "$0" --inside "$@"
 fi
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tools/lib.sh
-source "$here/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$here/harness.sh"
+need_desktop_tools
+need orca script dbus-send /usr/libexec/at-spi-bus-launcher
 
 # Orca's and speech-dispatcher's settings and logs stay in the test's folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

@@ -5,17 +5,33 @@
 # Builds the Debian package twice, in two folders, the second under a umask that lets
 # nobody else read, and expects the same bytes both times; then reads what the package
 # says of its licences and of its files.
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+need lintian dpkg-deb python3
+# What the check of the SPDX list reads.
+need_python_module license_expression python3-license-expression
+[ -f /usr/share/nodejs/spdx-license-ids/deprecated.json ] || skip "node-spdx-license-ids is not installed"
 package=$(dirname "$0")/../tools/package
+# tools/package installs what it lacks; here it only says what that is, and the test skips.
+export PAASZONDAG_NO_INSTALL=1
+# From a source tarball, without git, the time stamps are the sources' own: the newest one.
+source_tree=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && ! git -C "$source_tree" rev-parse --verify -q HEAD >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(find "$source_tree" \( -path "$source_tree/build*" -o -path "$source_tree/obj-*" \) -prune \
+        -o -type f -printf '%T@\n' | sort -n | tail -1 | cut -d. -f1)
+    export SOURCE_DATE_EPOCH
+fi
 export DEBFULLNAME="Paaszondag test" DEBEMAIL="test@paaszondag.invalid"
 # A published package has a homepage: Debian 13's lintian finds the metainfo incomplete without.
 homepage=-DPAASZONDAG_HOMEPAGE=https://paaszondag.invalid
 for folder in one two; do
     mask=022
     [ "$folder" = two ] && mask=077
+    status=0
     (umask "$mask" && PAASZONDAG_PACKAGE_BUILD="$work/$folder" bash "$package" "$homepage") >"$work/$folder.log" 2>&1 \
-        || { cat "$work/$folder.log" >&2; fail "the package build in $folder failed"; }
+        || status=$?
+    [ "$status" -ne 77 ] || skip "tools/package lacks what is $(grep '^skipped: ' "$work/$folder.log" | sed 's/^skipped: //')"
+    [ "$status" -eq 0 ] || { cat "$work/$folder.log" >&2; fail "the package build in $folder failed"; }
 done
 one=$(cd "$work/one" && sha256sum paaszondag_*.deb)
 two=$(cd "$work/two" && sha256sum paaszondag_*.deb)
@@ -33,10 +49,17 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$
 # The copyright file: every licence it names has its text, and its stanzas name files there are.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/paaszondag/copyright >"$work/copyright"
 python3 - "$work/copyright" "$(dirname "$0")/.." <<'PY' || fail "the copyright file does not hold"
-import fnmatch, re, subprocess, sys
+import fnmatch, os, re, subprocess, sys
 text = open(sys.argv[1], encoding='utf-8').read()
 paragraphs = [p for p in re.split(r'\n\s*\n', text) if p.strip()]
-files = subprocess.run(['git', '-C', sys.argv[2], 'ls-files'], capture_output=True, text=True).stdout.split()
+# The project's files: git's list in a checkout; in a source tarball the tree itself, bar
+# the build folders and a distribution's packaging.
+top = sys.argv[2]
+if os.path.exists(os.path.join(top, '.git')):
+    files = subprocess.run(['git', '-C', top, 'ls-files'], capture_output=True, text=True, check=True).stdout.split()
+else:
+    files = [os.path.relpath(os.path.join(d, f), top) for d, dirs, fs in os.walk(top) for f in fs]
+    files = [f for f in files if not re.match(r'(build[^/]*|obj-[^/]*|debian|\.pc)/', f)]
 # A licence's text is given in a paragraph of its own, or in the one Files paragraph that
 # names it alone; a Files paragraph with several licences points to their own paragraphs.
 standalone, uses = set(), []

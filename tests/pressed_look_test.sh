@@ -8,8 +8,10 @@
 # usage: pressed_look_test.sh PROGRAM FORM.ui
 program=$1
 layout=$2
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+need_desktop_tools
+need_python_module Xlib python3-xlib
 
 start_desktop
 LC_ALL=C.UTF-8 "$program" >"$work/app.log" 2>&1 &

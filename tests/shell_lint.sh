@@ -11,7 +11,7 @@ cd "${1:-$(dirname "$0")/..}"
 command -v shellcheck >/dev/null || { echo "skipped: shellcheck is not installed" >&2; exit 77; }
 # The project's files: git's list in a checkout, else the tree less its build folders.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t files < <(git ls-files)
+    mapfile -t files < <(git ls-files | LC_ALL=C sort -u)
 else
     mapfile -t files < <(find . -path './build*' -prune -o -path ./.git -prune -o -type f -printf '%P\n' | LC_ALL=C sort)
 fi

@@ -10,8 +10,13 @@
 # 2024 typed with Alt+B gives its sentence. None may say that it waits or gives up.
 # usage: slow_display_test.sh PROGRAM
 program=$1
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+need Xvfb xdotool xclip
+need_python_module Xlib python3-xlib
+# The proxies listen on the loopback network, which a build without network may not have up.
+python3 -c 'import socket; s = socket.create_server(("127.0.0.1", 0)); socket.create_connection(s.getsockname(), 5)' \
+    2>/dev/null || skip "no loopback network (127.0.0.1) here"
 
 start_xvfb "$work" 1280x1024 -extension MIT-SHM
 socket="/tmp/.X11-unix/X${DISPLAY#:}"
@@ -114,21 +119,29 @@ drawn() { /usr/bin/python3 "$work/look.py" like "$1" "$work/reference"; }
 env LC_ALL=C.UTF-8 "$program" >"$work/reference.log" 2>&1 &
 reference=$!
 pids+=("$reference")
-window=$(find_window) || fail "no window on a direct link: $(cat "$work/reference.log")"
-wait_for 100 /usr/bin/python3 "$work/look.py" capture "$window" "$work/reference" || fail "the window did not finish drawing"
+# program_window PID: the id of process PID's window, once it shows.
+program_window() { xdotool search --all --onlyvisible --pid "$1" --name '^Morvaldi$' 2>/dev/null | head -1 | grep .; }
+# On a loaded machine anything may take long: each wait lasts while the program runs, and the
+# test's own time limit bounds them all.
+wait_until "$reference" program_window "$reference" || fail "no window on a direct link: $(cat "$work/reference.log")"
+window=$(program_window "$reference")
+wait_until "$reference" /usr/bin/python3 "$work/look.py" capture "$window" "$work/reference" \
+    || fail "the window did not finish drawing"
 kill "$reference"
 wait_exit "$reference" 100
 
 sentence="Paaszondag in het jaar 2024 is de 31de Maart."
 runs=(0 50 100 200)
 [ "$(id -u)" -ne 0 ] || runs+=(100-hidden-proc)
-declare -A started
+declare -A started proxy
 for run in "${runs[@]}"; do
     delaying_proxy "${run%%-*}" >"$work/proxy-$run" 2>&1 &
+    proxy[$run]=$!
     pids+=($!)
 done
 for run in "${runs[@]}"; do
-    wait_for 100 test -s "$work/proxy-$run" || fail "the proxy for $run did not start"
+    wait_until "${proxy[$run]}" test -s "$work/proxy-$run" \
+        || fail "the proxy for $run did not start: $(cat "$work/proxy-$run")"
     number=$(cat "$work/proxy-$run")
     started[$run]=$(date +%s.%N)
     hide=()
@@ -144,48 +157,72 @@ done
 
 # since RUN: seconds since RUN's program started.
 since() { awk -v s="${started[$1]}" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f s", e - s }'; }
-# Up to 90 s: at 200 ms each way Qt's connection takes about 30 s. Each window, once mapped,
-# is moved beside the others, so that every one shows whole, then watched until it is drawn.
-deadline=$((SECONDS + 90))
-declare -A window shown
+# gave_up RUN: RUN's program has ended, or says that it waits or gives up: its window will not
+# come. (The program gives up by itself after 30 s of silence from the display.)
+gave_up() {
+    ! kill -0 "$(cat "$work/pid-$1")" 2>/dev/null \
+        || grep -q 'waiting for the display\|cannot reach the display' "$work/app-$1.log"
+}
+# At 200 ms each way Qt's connection takes about 30 s, longer on a loaded machine: each program
+# is watched until its window is drawn or it gives up, whatever the time. Each window, once
+# mapped, is moved beside the others, so that every one shows whole.
+declare -A window shown lost
 placed=0
-while [ $SECONDS -lt $deadline ]; do
+while :; do
     waiting=
     for run in "${runs[@]}"; do
-        [ -z "${shown[$run]:-}" ] || continue
+        if [ -n "${shown[$run]:-}" ] || [ -n "${lost[$run]:-}" ]; then continue; fi
         waiting=1
         if [ -z "${window[$run]:-}" ]; then
-            window[$run]=$(xdotool search --all --onlyvisible --pid "$(cat "$work/pid-$run")" --name '^Morvaldi$' \
-                2>/dev/null | head -1) || true
-            [ -n "${window[$run]}" ] || continue
+            window[$run]=$(program_window "$(cat "$work/pid-$run")") || true
+            if [ -z "${window[$run]}" ]; then
+                ! gave_up "$run" || lost[$run]=1
+                continue
+            fi
             row=$((placed / 3))
             xdotool windowmove "${window[$run]}" $((placed % 3 * 420)) $((row * 340))
             placed=$((placed + 1))
         fi
-        ! drawn "${window[$run]}" || shown[$run]=$(since "$run")
+        if drawn "${window[$run]}"; then
+            shown[$run]=$(since "$run")
+        elif gave_up "$run"; then
+            lost[$run]=1
+        fi
     done
     [ -n "$waiting" ] || break
     sleep 0.2
 done
 
-# answered WINDOW: the output area of WINDOW holds the Easter sentence, read through the
-# clipboard as a user copies it.
+# answered RUN: the output area of RUN's window holds the Easter sentence, read through the
+# clipboard as a user copies it. A marker holds the clipboard first, so that what is read is
+# what this window copied, not what an earlier one did: the marker's xclip ends once the
+# program has taken the clipboard over.
 answered() {
-    xdotool mousemove --window "$1" 150 200 click 1 key --delay 150 ctrl+a ctrl+c
-    sleep 1
-    [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$sentence" ]
+    printf 'not copied' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    local marker=$! copied
+    # shellcheck disable=SC2317 # called through wait_until
+    marker_held() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = 'not copied' ]; }
+    wait_until "$marker" marker_held || return 1
+    xdotool mousemove --window "${window[$1]}" 150 200 click 1 key --delay 150 ctrl+a ctrl+c
+    # shellcheck disable=SC2317 # called through wait_until
+    marker_gone() { ! kill -0 "$marker" 2>/dev/null; }
+    wait_until "$(cat "$work/pid-$1")" marker_gone || { kill "$marker" 2>/dev/null; wait "$marker"; return 1; }
+    wait "$marker" || true
+    # Read over the slow link, as long as it takes.
+    copied=$(xclip -o -selection clipboard 2>/dev/null) || return 1
+    [ "$copied" = "$sentence" ]
 }
 printf '%-20s %-14s %-16s %s\n' "delay" "drawn after" "answered after" "printed"
 failed=
 for run in "${runs[@]}"; do
     result=no
-    # Up to 30 s for each window to answer.
+    # Each window is given as long as it takes to answer, while its program runs and does
+    # not give up.
     if [ -n "${shown[$run]:-}" ] && timeout 10 xdotool windowfocus --sync "${window[$run]}"; then
         xdotool type --delay 60 2024
         xdotool key alt+b
-        answer_deadline=$((SECONDS + 30))
-        while [ $SECONDS -lt $answer_deadline ]; do
-            answered "${window[$run]}" && { result=$(since "$run"); break; }
+        until gave_up "$run"; do
+            answered "$run" && { result=$(since "$run"); break; }
         done
     fi
     label="$run ms"

@@ -4,8 +4,9 @@
 
 # The start command's no-display path: it names a screenshot, and the screenshot is the window.
 # usage: start_headless_test.sh START-HEADLESS PROGRAM
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+need Xvfb xdotool import identify convert
 out=$work
 
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR bash "$1" "$2" "$out/shot.png" 2>"$out/err")

@@ -5,8 +5,9 @@
 # The program on Wayland: under weston's headless compositor it shows its window, stays up,
 # and ends with exit code 0 when the session asks it to (SIGTERM). usage: wayland_test.sh PROGRAM
 program=$1
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/harness.sh"
+need weston
 
 # Under LeakSanitizer, stacks unwound in full, so that a leak inside Mesa's libraries, which
 # have no frame pointers, shows whose it is (tests/lsan.supp).

@@ -95,11 +95,20 @@ with_apt() {
 # Installs the Debian packages among "$@" that are not installed yet.
 ensure_packages() {
     local missing=()
+    local provided
+    # What the installed packages provide counts as installed: on Debian 13 pkgconf is pkg-config.
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null \
+                   | sed -n 's/^ii *//p' | tr ',' '\n' | sed 's/^ *//; s/ .*//')
     for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q '^install ok installed$' \
-            || missing+=("$pkg")
+            || grep -qxF "$pkg" <<<"$provided" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    # Set by the tests that run these commands: they install nothing, they skip (exit 77).
+    if [ -n "${PAASZONDAG_NO_INSTALL:-}" ]; then
+        echo "skipped: not installed: ${missing[*]}" >&2
+        return 77
+    fi
     echo "Installing: ${missing[*]}"
     with_apt install_packages "${missing[@]}"
 }

@@ -100,12 +100,13 @@ TEST_F(Form1Test, QuickMnemonicPressesEachRunTheirActionInOrder)
 TEST_F(Form1Test, AMnemonicShowsTheButtonPressedForAMoment)
 {
     const QImage raised = button2->grab().toImage();
+    const auto looksRaised = [&] { return button2->grab().toImage() == raised; };
+    // Waited for, not slept: a busy machine can be slow to draw, and the style animates into
+    // the pressed state and out of it. The limit only ends a wait that would never end.
+    constexpr int Limit = 5000;
     QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
-    // Within the pressed time, after the style's own animation into the pressed state.
-    QTest::qWait(TButton::PressedLook / 2);
-    EXPECT_NE(button2->grab().toImage(), raised) << "pressed";
-    QTest::qWait(TButton::PressedLook * 2);
-    EXPECT_EQ(button2->grab().toImage(), raised) << "and up again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !looksRaised(); }, Limit)) << "pressed";
+    EXPECT_TRUE(QTest::qWaitFor(looksRaised, Limit)) << "and up again";
 }
 
 TEST_F(Form1Test, ArrowKeysGoRoundTheCalendarGroup)

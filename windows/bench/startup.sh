@@ -10,8 +10,8 @@ set -euo pipefail
 declare -A zip=([before]=$(realpath "$1") [after]=$(realpath "$2"))
 out=$(realpath "$3")
 runs=${4:-11}
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 mkdir -p "$out"
 use_wine_prefix "$work/wine"
 stop_wine() { wineserver -k 2>/dev/null || true; }

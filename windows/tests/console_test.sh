@@ -8,8 +8,8 @@
 # usage: windows_console_test.sh BUILD-WINDOWS-FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 
 use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT

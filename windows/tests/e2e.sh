@@ -13,8 +13,8 @@ setup=$1
 locale=$2
 ash_wednesday=$3
 screenshot=${4:-}
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 
 use_wine_prefix "$work/wine"
 # wine takes the Windows regional setting from the Unix locale it starts in; this shell and

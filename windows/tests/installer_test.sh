@@ -9,8 +9,8 @@
 # usage: windows_installer_test.sh SETUP.exe
 set -euo pipefail
 setup=$1
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 
 use_wine_prefix "$work/wine"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT

@@ -9,8 +9,8 @@
 # usage: windows_package_test.sh BUILD-WINDOWS-FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=paaszondag-$version

@@ -9,8 +9,8 @@
 # again unsigned, as they were.
 # usage: sign_through_root_test.sh
 set -euo pipefail
-# shellcheck source=tools/lib.sh
-source "$(dirname "$0")/../../tools/lib.sh"
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tools/common.sh
 source "$root/tools/common.sh"

@@ -4,9 +4,10 @@
 # shellcheck shell=bash
 # Sourced by the scripts that start the program: a scratch folder that goes away at the end,
 # together with the processes the script started (add their ids to pids) and its virtual
-# X server; failing with a message; waiting for a condition instead of sleeping.
+# X server; failing with a message, or skipping when a tool is missing; waiting for a
+# condition instead of sleeping.
 set -euo pipefail
-# shellcheck source=tools/xvfb.sh
+# shellcheck source=tests/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 work=$(mktemp -d)
@@ -27,6 +28,39 @@ fail() {
     exit 1
 }
 
+# skip REASON: this machine lacks what the test needs; CTest counts exit code 77 as skipped.
+skip() {
+    echo "skipped: $*" >&2
+    exit 77
+}
+
+# need COMMAND...: skips unless every COMMAND is installed.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+    done
+}
+
+# need_python_module MODULE PACKAGE: skips unless Debian's own Python has MODULE.
+need_python_module() {
+    need /usr/bin/python3
+    /usr/bin/python3 -c "import $1" 2>/dev/null || skip "$2 is not installed (no Python module $1)"
+}
+
+# need_desktop_tools: what start_desktop and the scripts that type into a window use.
+need_desktop_tools() {
+    need Xvfb openbox xdotool xprop xclip import
+}
+
+# A build as a distribution makes it may have no home folder (HOME=/nonexistent): the tools
+# that write settings or caches there get one in the scratch folder.
+if ! { [ -d "${HOME:-}" ] && [ -w "${HOME:-}" ]; }; then
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+        XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+fi
+
 # wait_for TENTHS COMMAND...: waits up to TENTHS tenths of a second for COMMAND to succeed.
 wait_for() {
     local tries=$1 i
@@ -36,6 +70,21 @@ wait_for() {
         sleep 0.1
     done
     return 1
+}
+
+# wait_until PID COMMAND...: waits for COMMAND to succeed for as long as process PID runs, for
+# what a loaded machine may make slow without a bound known beforehand; the test's own time
+# limit bounds it. Fails once PID has ended and COMMAND still does not succeed.
+wait_until() {
+    local pid=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            "$@" >/dev/null 2>&1
+            return
+        fi
+        sleep 0.1
+    done
 }
 
 # start_desktop: a virtual X display under a window manager, as a user's session has; the
