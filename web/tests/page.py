@@ -217,10 +217,15 @@ class Page:
 
     def wait_for_box(self, caption, text):
         """The one box open, with that caption and text, and no other."""
+        seen = []
+
         def shown():
-            boxes = self.boxes()
-            return boxes if boxes and any(b.caption == caption for b in boxes) else None
-        boxes = wait_for(shown, f"a box {caption!r}")
+            seen[:] = self.boxes()
+            return seen if any(box.caption == caption for box in seen) else None
+        try:
+            boxes = wait_for(shown, f"a box {caption!r}")
+        except Failure as failure:
+            raise Failure(f"{failure}; open: {[(box.caption, box.texts) for box in seen]}") from None
         check(len(boxes) == 1, f"{len(boxes)} boxes open: {[b.caption for b in boxes]}")
         check(text in boxes[0].texts, f"the box {caption!r} says {boxes[0].texts}, not {text!r}")
         check(boxes[0].buttons == ["OK"], f"the box's buttons are {boxes[0].buttons}")
@@ -230,13 +235,20 @@ class Page:
         """Presses the open box's OK: a mouse click on it, or a key (Enter, Space)."""
         (box,) = self.boxes()
         if how == "click":
-            left, top, width, height = self.js(SCREEN + """
+            # Qt places the box's elements for the screen reader as the box was laid out
+            # before it was moved and wrapped its text (their sizes and offsets within the
+            # button row hold): OK ends the button row, which lies along the bottom and right
+            # margins of the box, 11 pixels in Qt's style.
+            x, y = self.js(SCREEN + """
                 const win = [...screen().querySelectorAll('.qt-window')]
                     .find(w => w.querySelector('.window-name')?.textContent === arguments[0]);
-                const ok = [...win.querySelectorAll('.qt-window-a11y-container button')]
-                    .find(b => b.textContent === 'OK').getBoundingClientRect();
-                return [ok.left, ok.top, ok.width, ok.height];""", box.caption)
-            self.click_page(left + width / 2, top + height / 2)
+                const rect = name => win.querySelector(`[id$="${name}"]`).getBoundingClientRect();
+                const box = win.querySelector('.qt-window-contents').getBoundingClientRect();
+                const row = rect('qt_msgbox_buttonbox'), ok = rect('qt_msgbox_buttonbox.QPushButton');
+                return [box.right - 11 - (row.right - ok.right) - ok.width / 2,
+                        box.bottom - 11 - row.height + ok.top - row.top + ok.height / 2];""",
+                           box.caption)
+            self.click_page(x, y)
         else:
             self.keys(how)
         wait_for(lambda: not self.boxes(), f"the box {box.caption!r} closed")
