@@ -211,6 +211,14 @@ class Page:
                 found.append(Window(nodes))
         return found
 
+    def box_size(self, caption):
+        """The size of the client area of the newest window with that caption."""
+        return tuple(self.js(SCREEN + """
+            const win = [...screen().querySelectorAll('.qt-window')]
+                .findLast(w => w.querySelector('.window-name')?.textContent === arguments[0]);
+            const box = win.querySelector('.qt-window-contents').getBoundingClientRect();
+            return [box.width, box.height];""", caption))
+
     def boxes(self):
         """The open windows other than the program's own."""
         return [window for window in self.windows() if window.caption != "Morvaldi"]
@@ -235,20 +243,15 @@ class Page:
         """Presses the open box's OK: a mouse click on it, or a key (Enter, Space)."""
         (box,) = self.boxes()
         if how == "click":
-            # Qt places the box's elements for the screen reader as the box was laid out
-            # before it was moved and wrapped its text (their sizes and offsets within the
-            # button row hold): OK ends the button row, which lies along the bottom and right
-            # margins of the box, 11 pixels in Qt's style.
-            x, y = self.js(SCREEN + """
+            # OK, 80 x 27 pixels in Qt's style, ends the button row along the bottom and right
+            # margins of the box, 11 pixels. (Qt's elements for the screen reader stand where
+            # the box was laid out before it was moved, and are missing now and then.)
+            right, bottom = self.js(SCREEN + """
                 const win = [...screen().querySelectorAll('.qt-window')]
-                    .find(w => w.querySelector('.window-name')?.textContent === arguments[0]);
-                const rect = name => win.querySelector(`[id$="${name}"]`).getBoundingClientRect();
+                    .findLast(w => w.querySelector('.window-name')?.textContent === arguments[0]);
                 const box = win.querySelector('.qt-window-contents').getBoundingClientRect();
-                const row = rect('qt_msgbox_buttonbox'), ok = rect('qt_msgbox_buttonbox.QPushButton');
-                return [box.right - 11 - (row.right - ok.right) - ok.width / 2,
-                        box.bottom - 11 - row.height + ok.top - row.top + ok.height / 2];""",
-                           box.caption)
-            self.click_page(x, y)
+                return [box.right, box.bottom];""", box.caption)
+            self.click_page(right - 11 - 40, bottom - 11 - 13)
         else:
             self.keys(how)
         wait_for(lambda: not self.boxes(), f"the box {box.caption!r} closed")
