@@ -148,7 +148,12 @@ class Page:
             options.add_argument("--no-sandbox")
         options.add_experimental_option("prefs", {"intl.accept_languages": lang})
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-        self.driver = webdriver.Chrome(options=options, service=Service(CHROMEDRIVER))
+        # Chromium's own files (its certificate store, font caches) in the fresh profile's
+        # folder, not the user's home folder.
+        home = {"HOME": self.profile, "XDG_CONFIG_HOME": f"{self.profile}/config",
+                "XDG_CACHE_HOME": f"{self.profile}/cache", "XDG_DATA_HOME": f"{self.profile}/data"}
+        service = Service(CHROMEDRIVER, env={**os.environ, **home})
+        self.driver = webdriver.Chrome(options=options, service=service)
         self.driver.set_page_load_timeout(60)
         self.driver.set_script_timeout(30)
         self.cdp("Network.enable")
