@@ -10,6 +10,7 @@ Every wait is bounded; a test whose tools are missing exits with 77."""
 import contextlib
 import functools
 import http.server
+import importlib.util
 import os
 import re
 import shutil
@@ -42,9 +43,7 @@ def main(test):
     for tool in (CHROMIUM, CHROMEDRIVER):
         if not os.access(tool, os.X_OK):
             skip(f"{tool} is not installed (chromium, chromium-driver)")
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
+    if importlib.util.find_spec("selenium") is None:
         skip("python3-selenium is not installed")
     try:
         test(*sys.argv[1:])
@@ -267,15 +266,18 @@ class Page:
 
     def copy(self, x, y):
         """What a user copies from the control at (x, y) of the window: a click into it,
-        Ctrl+A, Ctrl+C; the text, as the clipboard has it."""
+        Ctrl+A, Ctrl+C; the text, as the clipboard has it, or "" when nothing comes (an empty
+        control copies nothing)."""
         marker = "(nothing copied)"
         self.driver.execute_async_script(
             "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", marker)
         self.click(x, y)
         self.keys("a", ctrl=True)
         self.keys("c", ctrl=True)
-        return wait_for(lambda: (text := self.clipboard()) != marker and text,
-                        f"a copy of the text at {x},{y}")
+        try:
+            return wait_for(lambda: (text := self.clipboard()) != marker and text, "a copy", 5)
+        except Failure:
+            return ""
 
     def memo(self):
         """The output area's lines."""
@@ -324,9 +326,7 @@ class Page:
 
     def click(self, x, y, title="Morvaldi"):
         """A mouse click at (x, y) of the client area of the window with that title."""
-        from selenium.webdriver.common.actions.action_builder import ActionBuilder
         left, top = self.client_origin(title)
-        action = ActionBuilder(self.driver, duration=0)
         self.click_page(left + x, top + y)
 
     def click_page(self, x, y):

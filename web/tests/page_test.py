@@ -78,7 +78,9 @@ def test(folder, shots):
 
     with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL", size=(390, 844), mobile=True) as p:
         left, top, right, bottom, width, height = window_frame(p)
-        page.check(left >= 0 and top >= 0, f"on a 390 x 844 page the window's frame lies at {left},{top}")
+        # Moved in as far as it goes: the page is narrower than the window.
+        page.check(0 <= left <= max(0, width - (right - left)) and 0 <= top <= max(0, height - (bottom - top)),
+                   f"on a {width} x {height} page the window's frame lies at {left},{top} to {right},{bottom}")
         p.type("2024")
         p.keys("b", alt=True)
         page.wait_for(lambda: p.memo() == ["Paaszondag in het jaar 2024 is de 31de Maart."], "2024 on a phone")
