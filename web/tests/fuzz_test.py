@@ -67,7 +67,8 @@ def year_text(rng):
     """A text made of the grammar's pieces, now and then with something wrong in it."""
     digits = string.hexdigits if rng.random() < 0.4 else string.digits
     prefix = rng.choice(["", "", "$", "x", "X", "0x", "0X"]) if digits == string.hexdigits else ""
-    run = "0" * rng.choice([0, 0, 1, 5]) + "".join(rng.choice(digits) for _ in range(rng.choice([1, 2, 3, 4, 4, 8, 9, 10, 11, 15])))
+    length = rng.choice([1, 2, 3, 4, 4, 8, 9, 10, 11, 15])
+    run = "0" * rng.choice([0, 0, 1, 5]) + "".join(rng.choice(digits) for _ in range(length))
     text = " " * rng.choice([0, 0, 1, 3]) + rng.choice(["", "", "+", "-"]) + prefix + run
     if rng.random() < 0.2:
         spot = rng.randrange(len(text) + 1)
@@ -137,9 +138,9 @@ def test(folder, count, seed):
                 p.keys("a", alt=True)
                 before = page.wait_for(lambda: len(lines := p.memo()) == 6 and lines, f"{text!r}: the feast days")
                 answers["sentence"] += 1
-        print(f"{len(cases)} year texts (seed {seed}): " + ", ".join(f"{n} {what[1] if isinstance(what, tuple) else what}"
-                                                       for what, n in answers.items())
-              + f"; of the boxes, {known.get('unread', 0)} without their own text in the accessibility tree")
+        counts = ", ".join(f"{n} {what[1] if isinstance(what, tuple) else what}" for what, n in answers.items())
+        print(f"{len(cases)} year texts (seed {seed}): {counts}; of the boxes, {known.get('unread', 0)}"
+              " without their own text in the accessibility tree")
 
 
 page.main(test)

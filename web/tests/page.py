@@ -152,18 +152,26 @@ class Page:
         home = {"HOME": self.profile, "XDG_CONFIG_HOME": f"{self.profile}/config",
                 "XDG_CACHE_HOME": f"{self.profile}/cache", "XDG_DATA_HOME": f"{self.profile}/data"}
         service = Service(CHROMEDRIVER, env={**os.environ, **home})
-        self.driver = webdriver.Chrome(options=options, service=service)
-        self.driver.set_page_load_timeout(60)
-        self.driver.set_script_timeout(30)
-        self.cdp("Network.enable")
-        # The clipboard, as a user's paste reads it.
-        self.cdp("Browser.grantPermissions", origin=origin,
-                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-        if mobile:
-            self.cdp("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
-                     deviceScaleFactor=1, mobile=True)
-            self.cdp("Emulation.setTouchEmulationEnabled", enabled=True)
-        self.load()
+        try:
+            self.driver = webdriver.Chrome(options=options, service=service)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        try:
+            self.driver.set_page_load_timeout(60)
+            self.driver.set_script_timeout(30)
+            self.cdp("Network.enable")
+            # The clipboard, as a user's paste reads it.
+            self.cdp("Browser.grantPermissions", origin=origin,
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+            if mobile:
+                self.cdp("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                         deviceScaleFactor=1, mobile=True)
+                self.cdp("Emulation.setTouchEmulationEnabled", enabled=True)
+            self.load()
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         with contextlib.suppress(Exception):
