@@ -122,6 +122,9 @@ class Window:
                       if text(node, "role") == "textbox" and text(node, "value")]
         self.buttons = [text(node, "name") for node in nodes if text(node, "role") == "button"]
 
+    def __repr__(self):
+        return f"the window {self.caption!r} with {self.texts} and {self.buttons}"
+
 
 # Qt draws the windows in a shadow tree of the page's screen element.
 SCREEN = ("const screen = () => document.querySelector('#screen #qt-shadow-container')"
