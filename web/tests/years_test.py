@@ -65,15 +65,24 @@ def choose(p, calendar, how, current):
             p.keys("DOWN" if calendar == "J" else "UP")
 
 
+# Before any year, the feast days around day 0, 30 December 1899.
+BEFORE_ANY_YEAR = ["-" * 23, "Aswoensdag: 14-11-1899", "Hemelvaartsdag: 07-02-1900",
+                   "Pinkstermaandag: 18-02-1900", "Sacrementsdag: 28-02-1900"]
+
+
 def test(folder):
     with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL") as p:
         current = "G"
         for index, (year, calendar, how, press, (month, day)) in enumerate(CASES):
-            # Right after the start the year field has the focus.
+            # Right after the start the year field has the focus; the feast days come before
+            # any year, too.
             if index:
                 p.set_year(str(year))
             else:
                 p.type(str(year))
+                p.keys("a", alt=True)
+                page.wait_for(lambda: p.memo() == BEFORE_ANY_YEAR, "the feast days before any year")
+                p.click(*page.EDIT1)
             choose(p, calendar, how, current)
             current = calendar
             if press == "alt":
