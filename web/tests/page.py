@@ -1,0 +1,347 @@
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page as a user meets it: served over HTTP from 127.0.0.1, opened in a fresh headless
+Chromium through WebDriver, typed into and clicked with real key and mouse events, and read
+back from what the browser shows: its accessibility tree (which Qt fills with elements of the
+page once the screen reader is enabled, as a screen reader user does), the title, screenshots.
+Every wait is bounded; a test whose tools are missing exits with 77."""
+
+import contextlib
+import functools
+import http.server
+import importlib.util
+import os
+import re
+import shutil
+import sys
+import tempfile
+import threading
+import time
+
+CHROMIUM = "/usr/lib/chromium/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+
+def skip(reason):
+    print(f"skipped: {reason}", file=sys.stderr)
+    sys.exit(77)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def main(test):
+    """Runs test(), a function of the page's folder and the arguments after it; exits 1 on
+    a failure, with its message."""
+    for tool in (CHROMIUM, CHROMEDRIVER):
+        if not os.access(tool, os.X_OK):
+            skip(f"{tool} is not installed (chromium, chromium-driver)")
+    if importlib.util.find_spec("selenium") is None:
+        skip("python3-selenium is not installed")
+    try:
+        test(*sys.argv[1:])
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+
+
+def wait_for(condition, what, seconds=30):
+    """condition()'s first true value within seconds; fails saying what did not come."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {seconds} s")
+        time.sleep(0.05)
+
+
+def short_date(date, pattern):
+    """date in a short date pattern of Qt's (d, dd, M, MM, yy, yyyy, separators)."""
+    fields = {"dd": f"{date.day:02}", "d": str(date.day), "MM": f"{date.month:02}",
+              "M": str(date.month), "yyyy": f"{date.year:04}", "yy": f"{date.year % 100:02}"}
+    return re.sub("dd?|MM?|yyyy|yy", lambda field: fields[field.group()], pattern)
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def __init__(self, *args, log, **kwargs):
+        self._log = log
+        super().__init__(*args, **kwargs)
+
+    def log_message(self, format, *args):  # noqa: A002 (the base class's name)
+        self._log.append((self.client_address[0], self.command, self.path))
+
+
+@contextlib.contextmanager
+def serve(folder):
+    """The folder over HTTP on a free port of 127.0.0.1: yields (origin, the log of
+    (client, method, path) of every request it answered)."""
+    log = []
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(_Handler, directory=folder, log=log))
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}", log
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+# Places in the window's client area, at the middle of a control.
+EDIT1 = (64, 48)
+GREGORIAANS = (160, 32)
+JULIAANS = (160, 56)
+BUTTON1 = (73, 100)
+BUTTON2 = (264, 100)
+MEMO = (180, 204)
+IMAGE2 = (24, 296)
+
+
+class Window:
+    """A window as the accessibility tree shows it: its caption (the title bar's text comes
+    first), the texts of its read-only text fields, the names of its buttons."""
+
+    def __init__(self, nodes):
+        def text(node, key):
+            return str(node.get(key, {}).get("value", ""))
+        captions = [text(node, "name") for node in nodes if text(node, "role") == "StaticText"]
+        self.caption = captions[0] if captions else ""
+        self.texts = [text(node, "value") for node in nodes
+                      if text(node, "role") == "textbox" and text(node, "value")]
+        self.buttons = [text(node, "name") for node in nodes if text(node, "role") == "button"]
+
+    def __repr__(self):
+        return f"the window {self.caption!r} with {self.texts} and {self.buttons}"
+
+
+# Qt draws the windows in a shadow tree of the page's screen element.
+SCREEN = ("const screen = () => document.querySelector('#screen #qt-shadow-container')"
+          "?.shadowRoot ?? null;")
+
+
+class Page:
+    """A fresh Chromium on the page at origin, with lang as the browser's language."""
+
+    def __init__(self, origin, lang="nl-NL", size=(1024, 768), mobile=False):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        self.origin = origin
+        self.profile = tempfile.mkdtemp(prefix="paaszondag-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless", "--disable-gpu", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update",
+                         "--disable-sync", f"--user-data-dir={self.profile}", f"--lang={lang}",
+                         f"--window-size={size[0]},{size[1]}"):
+            options.add_argument(argument)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        # Chromium's own files (its certificate store, font caches) in the fresh profile's
+        # folder, not the user's home folder.
+        home = {"HOME": self.profile, "XDG_CONFIG_HOME": f"{self.profile}/config",
+                "XDG_CACHE_HOME": f"{self.profile}/cache", "XDG_DATA_HOME": f"{self.profile}/data"}
+        service = Service(CHROMEDRIVER, env={**os.environ, **home})
+        try:
+            self.driver = webdriver.Chrome(options=options, service=service)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        try:
+            self.driver.set_page_load_timeout(60)
+            self.driver.set_script_timeout(30)
+            self.cdp("Network.enable")
+            # The clipboard, as a user's paste reads it.
+            self.cdp("Browser.grantPermissions", origin=origin,
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+            if mobile:
+                self.cdp("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                         deviceScaleFactor=1, mobile=True)
+                self.cdp("Emulation.setTouchEmulationEnabled", enabled=True)
+            self.load()
+        except BaseException:
+            self.close()
+            raise
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def load(self, reload=False):
+        """Opens the page (again) and waits for the program's window, then enables the
+        screen reader's view of it, as its button in the page offers."""
+        if reload:
+            self.driver.refresh()
+        else:
+            self.driver.get(f"{self.origin}/paaszondag.html")
+        wait_for(lambda: self.js(SCREEN + "return !document.getElementById('screen').hidden"
+                                 " && screen() !== null && screen().querySelector('.qt-window') !== null"),
+                 "the program's window in the page", 60)
+        # What a screen reader's press on it does: a click on the element.
+        wait_for(lambda: self.js(SCREEN + "const b = [...screen().querySelectorAll('button')]"
+                                 ".find(b => b.innerText === 'Enable Screen Reader'); if (b) b.click(); return !!b;"),
+                 "Qt's button that enables the screen reader")
+        wait_for(lambda: any("Berekenen paaszondag" in w.buttons for w in self.windows()),
+                 "the window in the accessibility tree")
+
+    # What the user sees.
+    def windows(self):
+        """The windows in the page, in their order there, each as its accessibility tree
+        shows it: a Window of its caption, its texts, its buttons."""
+        count = self.js(SCREEN + "return screen().querySelectorAll('.qt-window').length")
+        found = []
+        for index in range(count):
+            element = self.cdp("Runtime.evaluate", expression=(
+                "document.querySelector('#screen #qt-shadow-container').shadowRoot"
+                f".querySelectorAll('.qt-window')[{index}]"))["result"].get("objectId")
+            if element:
+                nodes = [node for node in self.cdp("Accessibility.queryAXTree", objectId=element)["nodes"]
+                         if not node.get("ignored")]
+                found.append(Window(nodes))
+        return found
+
+    def box_size(self, caption):
+        """The size of the client area of the newest window with that caption."""
+        return tuple(self.js(SCREEN + """
+            const win = [...screen().querySelectorAll('.qt-window')]
+                .findLast(w => w.querySelector('.window-name')?.textContent === arguments[0]);
+            const box = win.querySelector('.qt-window-contents').getBoundingClientRect();
+            return [box.width, box.height];""", caption))
+
+    def boxes(self):
+        """The open windows other than the program's own."""
+        return [window for window in self.windows() if window.caption != "Morvaldi"]
+
+    def wait_for_box(self, caption, text):
+        """The one box open, with that caption and text, and no other."""
+        seen = []
+
+        def shown():
+            seen[:] = self.boxes()
+            return seen if any(box.caption == caption for box in seen) else None
+        try:
+            boxes = wait_for(shown, f"a box {caption!r}")
+        except Failure as failure:
+            raise Failure(f"{failure}; open: {[(box.caption, box.texts) for box in seen]}") from None
+        check(len(boxes) == 1, f"{len(boxes)} boxes open: {[b.caption for b in boxes]}")
+        check(text in boxes[0].texts, f"the box {caption!r} says {boxes[0].texts}, not {text!r}")
+        check(boxes[0].buttons == ["OK"], f"the box's buttons are {boxes[0].buttons}")
+        return boxes[0]
+
+    def close_box(self, how="click"):
+        """Presses the open box's OK: a mouse click on it, or a key (Enter, Space)."""
+        (box,) = self.boxes()
+        if how == "click":
+            # OK, 80 x 27 pixels in Qt's style, ends the button row along the bottom and right
+            # margins of the box, 11 pixels. (Qt's elements for the screen reader stand where
+            # the box was laid out before it was moved, and are missing now and then.)
+            right, bottom = self.js(SCREEN + """
+                const win = [...screen().querySelectorAll('.qt-window')]
+                    .findLast(w => w.querySelector('.window-name')?.textContent === arguments[0]);
+                const box = win.querySelector('.qt-window-contents').getBoundingClientRect();
+                return [box.right, box.bottom];""", box.caption)
+            self.click_page(right - 11 - 40, bottom - 11 - 13)
+        else:
+            self.keys(how)
+        wait_for(lambda: not self.boxes(), f"the box {box.caption!r} closed")
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('! ' + e))")
+
+    def copy(self, x, y):
+        """What a user copies from the control at (x, y) of the window: a click into it,
+        Ctrl+A, Ctrl+C; the text, as the clipboard has it, or "" when nothing comes (an empty
+        control copies nothing)."""
+        marker = "(nothing copied)"
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", marker)
+        self.click(x, y)
+        self.keys("a", ctrl=True)
+        self.keys("c", ctrl=True)
+        try:
+            return wait_for(lambda: (text := self.clipboard()) != marker and text, "a copy", 5)
+        except Failure:
+            return ""
+
+    def memo(self):
+        """The output area's lines."""
+        return self.copy(*MEMO).split("\n")
+
+    def year_field(self):
+        return self.copy(*EDIT1)
+
+    def set_year(self, text):
+        """The year field's text replaced by text, typed."""
+        self.click(*EDIT1)
+        self.keys("a", ctrl=True)
+        self.keys("BACKSPACE")
+        if text:
+            self.type(text)
+
+    # What the user does.
+    def keys(self, *keys, alt=False, ctrl=False):
+        """Presses each key in turn (a character, or a name of selenium's Keys: 'F1'),
+        with Alt or Ctrl held."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        chain = ActionChains(self.driver, duration=0)
+        held = [key for key, on in ((Keys.ALT, alt), (Keys.CONTROL, ctrl)) if on]
+        for key in held:
+            chain.key_down(key)
+        for key in keys:
+            chain.send_keys(getattr(Keys, key) if len(key) > 1 else key)
+        for key in reversed(held):
+            chain.key_up(key)
+        chain.perform()
+
+    def type(self, text):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver, duration=0).send_keys(text).perform()
+
+    def client_origin(self, title="Morvaldi"):
+        """Where the client area of the window with that title lies in the page."""
+        rect = self.js(SCREEN + """
+            const win = [...screen().querySelectorAll('.qt-window')]
+                .find(w => w.querySelector('.window-name')?.textContent === arguments[0]);
+            const r = win?.querySelector('.qt-window-contents')?.getBoundingClientRect();
+            return r ? [r.left, r.top] : null;""", title)
+        check(rect, f"no window titled {title!r} in the page")
+        return rect
+
+    def click(self, x, y, title="Morvaldi"):
+        """A mouse click at (x, y) of the client area of the window with that title."""
+        left, top = self.client_origin(title)
+        self.click_page(left + x, top + y)
+
+    def click_page(self, x, y):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        action = ActionBuilder(self.driver, duration=0)
+        action.pointer_action.move_to_location(int(x), int(y)).click()
+        action.perform()
