@@ -417,7 +417,7 @@ def write_notice(notice, version, tarball, tarball_sha256, sources, toolchain):
             'with a changed Qt (or any other part changed), unpack the sources tarball, change the',
             'Qt source package (dpkg-source -x, edit, dpkg-source -b) or the recipe, and build as its',
             'README.txt says: on Debian 13, with these tools, which make the same bytes again:',
-            f'    {toolchain}',
+            *[f'    {line}' for line in toolchain],
             'If you got this page without the source, ask whoever gave it to you for it: the GNU GPL',
             'and LGPL oblige them to give it to you.',
             '']
@@ -444,7 +444,7 @@ def write_notice(notice, version, tarball, tarball_sha256, sources, toolchain):
 
 
 def toolchain_line():
-    return ', '.join(common.subprocess.run(
+    return (common.subprocess.run(
         ['dpkg-query', '-W', '-f=${Package} ${Version}\\n', 'emscripten', 'clang-19', 'lld-19', 'binaryen',
          'nodejs', 'qt6-base-dev-tools', 'cmake', 'ninja-build'],
         check=True, capture_output=True, text=True).stdout.split('\n')[:-1])

@@ -51,6 +51,7 @@ web_notices() {
         mkdir -p "$tree/$name-web-sources/$name"
         cp -a "$root/." "$tree/$name-web-sources/$name/"
         rm -rf "$tree/$name-web-sources/$name"/build*/
+        find "$tree/$name-web-sources/$name" -name __pycache__ -prune -exec rm -rf {} +
     else
         commit=$(git -C "$root" rev-parse HEAD)
         if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
@@ -97,6 +98,8 @@ EOF
     rm -rf "$tree"
 
     web_link_record "$build_web/link-record.txt"
+    # Nothing written into the tree, which an unpacked sources tarball packs again.
+    export PYTHONDONTWRITEBYTECODE=1
     PAASZONDAG_VERSION=$version PAASZONDAG_COMMIT=$commit python3 "$root/web/notices.py" \
         "$build_web" "$web_prefix/legal" "$build_web/link-record.txt" "$sources" \
         "$build_web/components.json" "${web_page_files[@]}"
