@@ -49,9 +49,8 @@ web_notices() {
         commit=$(sed -n 's/^commit //p' "$root/../COMMIT")
         # The tree as unpacked, less what the builds made in it.
         mkdir -p "$tree/$name-web-sources/$name"
-        cp -a "$root/." "$tree/$name-web-sources/$name/"
-        rm -rf "$tree/$name-web-sources/$name"/build*/
-        find "$tree/$name-web-sources/$name" -name __pycache__ -prune -exec rm -rf {} +
+        (cd "$root" && tar --exclude='./build*' --exclude=__pycache__ -cf - .) \
+            | tar -xf - -C "$tree/$name-web-sources/$name"
     else
         commit=$(git -C "$root" rev-parse HEAD)
         if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
