@@ -23,8 +23,10 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-name=paaszondag-$version
+# The page's name and version, from its zip (the build folder may be a copy, without CMake's).
+zips=("$build"/paaszondag-*-web.zip)
+if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag-VERSION-web.zip in $build"; fi
+name=$(basename "${zips[0]}" -web.zip)
 zip=$build/$name-web.zip
 sources=$build/$name-web-sources.tar
 for file in "$zip" "$sources" "$build/$name-web.spdx.json" "$build/NOTICE.txt" "$build/link-record.txt"; do
@@ -122,18 +124,26 @@ PY
     "emscripten's JavaScript runtime and libraries" || fail "the SPDX list does not match the zip"
 echo "SPDX list: valid, every file of the zip with its checksum"
 
-# The sources: the Debian source packages of the versions the toolchain was built from.
+# The sources: the Debian source package of each part the notice names one for, the four the
+# page is made of among them, or where the mirror did not have it whole, named as such.
 tar -tf "$sources" >"$work/sources.list"
 echo "sources tarball: $(du -k "$sources" | cut -f1) KiB, $(wc -l <"$work/sources.list") entries"
-prefix=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
-[[ $(basename "$prefix") =~ ^web-qt6-base_(.+)-libjpeg-turbo_(.+)-emscripten_(.+)-[0-9a-f]{12}$ ]] \
-    || fail "cannot read the versions from $prefix"
-fonts=$(dpkg-query -W -f='${source:Version}' fonts-liberation 2>/dev/null || true)
-for dsc in "qt6-base_${BASH_REMATCH[1]}.dsc" "libjpeg-turbo_${BASH_REMATCH[2]}.dsc" \
-           "emscripten_${BASH_REMATCH[3]}.dsc" ${fonts:+"fonts-liberation_${fonts#*:}.dsc"}; do
-    grep -qx "$name-web-sources/debian-sources/$dsc" "$work/sources.list" || fail "no $dsc in the sources"
-    grep -qF "${dsc%.dsc}" <(sed 's/ /_/' "$folder/NOTICE.txt") || fail "the notice does not name $dsc"
+tar -xf "$sources" -C "$work" "$name-web-sources/debian-sources/unreachable.txt"
+grep -oE 'Debian source package [^ ]+ [^ ),;]+' "$folder/NOTICE.txt" | cut -d' ' -f4,5 | sort -u >"$work/packages"
+for needed in qt6-base libjpeg-turbo emscripten fonts-liberation; do
+    grep -q "^$needed " "$work/packages" || fail "the notice names no Debian source package $needed"
 done
+while read -r package version; do
+    dsc="${package}_${version#*:}.dsc"
+    if grep -qx "$name-web-sources/debian-sources/$dsc" "$work/sources.list"; then
+        echo "sources: $dsc"
+    elif grep -qxF "$package $version" "$work/$name-web-sources/debian-sources/unreachable.txt"; then
+        grep -qF "$package $version: https://snapshot.debian.org/package/$package/$version/" "$folder/NOTICE.txt" \
+            || fail "$package $version is not in the sources, and the notice does not say where it is"
+    else
+        fail "no $dsc in the sources"
+    fi
+done <"$work/packages"
 for file in COMMIT README.txt "$name/web/build" "$name/web/notices.py" "$name/web/toolchain.sh"; do
     grep -qx "$name-web-sources/$file" "$work/sources.list" || fail "no $file in the sources"
 done

@@ -10,6 +10,8 @@
 set -euo pipefail
 command -v unshare >/dev/null || { echo "skipped: no unshare"; exit 77; }
 unshare --net true 2>/dev/null || { echo "skipped: cannot make a namespace without network here"; exit 77; }
+[ "$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")" = debian-13 ] \
+    || { echo "skipped: the sources build on Debian 13 (tools/debian13 makes a root of it)"; exit 77; }
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,8 +19,9 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-name=paaszondag-$version
+zips=("$build"/paaszondag-*-web.zip)
+if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag-VERSION-web.zip in $build"; fi
+name=$(basename "${zips[0]}" -web.zip)
 tar -xf "$build/$name-web-sources.tar" -C "$work"
 unpacked=$work/$name-web-sources
 command=$(sed -n 's/^    \(bash .*web\/build\)$/\1/p' "$unpacked/README.txt")
