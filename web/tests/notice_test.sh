@@ -11,7 +11,7 @@
 # usage: notice_test.sh BUILD-WEB-FOLDER
 set -euo pipefail
 command -v python3 >/dev/null || { echo "skipped: no python3"; exit 77; }
-if ! python3 -c 'import license_expression' 2>/dev/null || [ ! -f /usr/share/nodejs/spdx-license-ids/deprecated.json ]; then
+if ! /usr/bin/python3 -c 'import license_expression' 2>/dev/null || [ ! -f /usr/share/nodejs/spdx-license-ids/deprecated.json ]; then
     echo "skipped: the SPDX check needs python3-license-expression and node-spdx-license-ids"
     exit 77
 fi
