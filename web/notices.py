@@ -180,7 +180,7 @@ def qt_targets(archives, objects):
     return targets
 
 
-def qt_components(notice, legal, sources, shipped, targets, wasm_data):
+def qt_components(notice, legal, sources, shipped, targets):
     qt = os.path.join(legal, 'qt6-base')
     package, version, upstream = common.dpkg_source('qt6-base-dev')
     with open(os.path.join(qt, 'used.json'), encoding='utf-8') as f:
@@ -462,7 +462,7 @@ def main_notice(page, legal, record, tarball, components_out, shipped):
         wasm_data = f.read()
     program_component(notice, root, version, commit)
     targets = qt_targets(archives, objects)
-    qt_components(notice, legal, sources, shipped, targets, wasm_data)
+    qt_components(notice, legal, sources, shipped, targets)
     jpeg = [m for a, ms in archives.items() if os.path.basename(a) == 'libjpeg.a' for m in ms]
     if jpeg:
         jpeg_component(notice, legal, sources, jpeg)
