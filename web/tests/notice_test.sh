@@ -119,10 +119,18 @@ for needed in ('LGPL-3.0-only', 'GPL-3.0-only', 'OFL-1.1', 'Apache-2.0 WITH LLVM
 print(f'notice: {len(parts)} parts, {len(claimed)} files named, {len(texts)} licence texts, all there')
 PY
 
-/usr/bin/python3 "$root/tests/spdx_check.py" "$build/$name-web.spdx.json" "$zip" "$folder" \
-    Qt libjpeg-turbo "musl (the C library, in emscripten)" "Liberation Sans (the font the window is drawn in)" \
-    "emscripten's JavaScript runtime and libraries" || fail "the SPDX list does not match the zip"
-echo "SPDX list: valid, every file of the zip with its checksum"
+# An older licence list (Debian 12's) lacks identifiers that Qt 6.8's parts use: the rest is
+# checked, and the test then says it skipped the SPDX check.
+skipped=
+if /usr/bin/python3 -c 'import sys; from license_expression import get_spdx_licensing
+sys.exit(bool(get_spdx_licensing().validate("Unicode-3.0").errors))'; then
+    /usr/bin/python3 "$root/tests/spdx_check.py" "$build/$name-web.spdx.json" "$zip" "$folder" \
+        Qt libjpeg-turbo "musl (the C library, in emscripten)" "Liberation Sans (the font the window is drawn in)" \
+        "emscripten's JavaScript runtime and libraries" || fail "the SPDX list does not match the zip"
+    echo "SPDX list: valid, every file of the zip with its checksum"
+else
+    skipped="the SPDX check: python3-license-expression here does not know Unicode-3.0 (Debian 13's does)"
+fi
 
 # The sources: the Debian source package of each part the notice names one for, the four the
 # page is made of among them, or where the mirror did not have it whole, named as such.
@@ -163,4 +171,8 @@ else
 fi
 grep -q "$(sha256sum "$sources" | cut -d' ' -f1)" "$folder/NOTICE.txt" \
     || fail "the notice does not name the sources tarball by its checksum"
+if [ -n "$skipped" ]; then
+    echo "skipped: $skipped; the notice and the sources are as they should be"
+    exit 77
+fi
 echo "PASS: every file of the page named in the notice with its licence texts; the SPDX list; the sources"
