@@ -52,7 +52,9 @@ web_notices() {
         (cd "$root" && tar --exclude='./build*' --exclude=__pycache__ -cf - .) \
             | tar -xf - -C "$tree/$name-web-sources/$name"
     else
-        commit=$(git -C "$root" rev-parse HEAD)
+        # A git worktree's repository lies outside it, and so outside the Debian 13 root.
+        commit=$(git -C "$root" rev-parse HEAD 2>/dev/null) \
+            || { echo "web/build: $root is no git checkout that git can read here, and the sources tarball needs its commit; build from a clone, or from an unpacked sources tarball" >&2; return 1; }
         if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
             echo "web/build: the working tree has changes that are not committed; the sources tarball holds commit $commit without them" >&2
         fi
