@@ -34,10 +34,10 @@ needs_debian_13() {
     for pattern in "${debian13_downloads[@]:-paaszondag-*}"; do
         if [ "$status" -eq 0 ] && compgen -G "$debian13_root/src/$folder/$pattern" >/dev/null; then
             mkdir -p "$root/$folder"
-            # shellcheck disable=SC2086 # the pattern is meant to match
-            rm -f "$root/$folder"/$pattern
+            # shellcheck disable=SC2086 # the pattern is meant to match; a folder comes whole
+            rm -rf "${root:?}/$folder"/$pattern
             # shellcheck disable=SC2086
-            cp -p "$debian13_root/src/$folder"/$pattern "$root/$folder/"
+            cp -pR "$debian13_root/src/$folder"/$pattern "$root/$folder/"
         fi
     done
     exit "$status"

@@ -69,8 +69,10 @@ QT_FILES_OF = {
 }
 
 
-def shipped_in(key, entry, by_target, shipped):
-    """The shipped files that hold attribution `key` (path#Id), from what each target compiled."""
+def shipped_in(key, entry, by_target, shipped, targets=None):
+    """The shipped files that hold attribution `key` (path#Id), from what each target compiled;
+    targets: which file each target goes into (QT_TARGETS unless given)."""
+    targets = QT_TARGETS if targets is None else targets
     folder = os.path.dirname(key.split('#')[0])
     own = None
     if not entry.get('Files') and not folder.startswith('src/3rdparty/'):
@@ -80,7 +82,7 @@ def shipped_in(key, entry, by_target, shipped):
         own = set(QT_FILES_OF[entry_id])
     return sorted({f for target, files in by_target.items()
                    if own is None or own & set(files)
-                   for f in QT_TARGETS.get(target, []) if f in shipped})
+                   for f in targets.get(target, []) if f in shipped})
 
 
 def dpkg_source(package):
@@ -158,6 +160,9 @@ def stanzas(copyright_file, patterns):
 
 
 class Notice:
+    # Notepad's line ends; a page's notice takes the web's.
+    newline = '\r\n'
+
     def __init__(self, stage):
         self.stage = stage
         self.licences = os.path.join(stage, 'LICENSES')
@@ -173,7 +178,7 @@ class Notice:
     def licence_text(self, text, name):
         target = os.path.join(self.licences, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, 'w', encoding='utf-8', newline='\r\n') as f:
+        with open(target, 'w', encoding='utf-8', newline=self.newline) as f:
             f.write(text.rstrip('\n') + '\n')
         return 'LICENSES/' + name
 
@@ -269,12 +274,15 @@ def compiled_files(entry, files):
             and (not f.endswith(HEADER) or os.path.basename(f) in DATA_HEADERS)]
 
 
-def qt_inside(qt, used, stage, shipped):
+def qt_inside(qt, used, stage, shipped, libraries=None, files_of=None, shown_by=None):
     """{attribution key: shipped files}: what Qt's bill of materials says each shipped library
     holds (its own attributions, and those of the bundled libraries linked into it), where the
     compile record shows a source file of it compiled into that library, or QT_SHOWN_BY finds
     it in the file. What the bill names but the library does not hold is left out; what the
-    record shows that the bill does not name stops the script."""
+    record shows that the bill does not name stops the script. libraries, files_of and shown_by
+    stand for QT_SHIPPED, QT_TARGETS and QT_SHOWN_BY where a build ships other files."""
+    libraries = QT_SHIPPED if libraries is None else libraries
+    shown_by = QT_SHOWN_BY if shown_by is None else shown_by
     # Installed with Qt, beside the legal/ folder.
     found = sorted(os.path.join(d, f) for d, _, fs in os.walk(os.path.join(qt, '..', '..', 'sbom'))
                    for f in fs if f.startswith('qtbase') and f.endswith('.spdx'))
@@ -288,7 +296,7 @@ def qt_inside(qt, used, stage, shipped):
     prefix = 'SPDXRef-Package-qtbase-'
     entries_of = {key: attribution(qt, key) for key in used}
     inside = {}
-    for module, dll in QT_SHIPPED.items():
+    for module, dll in libraries.items():
         if dll not in shipped:
             continue
         # The library's own target, and the bundled (static) libraries linked into it.
@@ -315,8 +323,8 @@ def qt_inside(qt, used, stage, shipped):
             key = f'{where.group(1)}#{entry.get("Id", "")}'
             compiled = {t: compiled_files(entry, files) for t, files in used.get(key, {}).items() if t in targets}
             compiled = {t: files for t, files in compiled.items() if files}
-            if compiled and shipped_in(key, entry, compiled, [dll]) \
-                    or QT_SHOWN_BY.get(entry.get('Id'), lambda _: False)(data):
+            if compiled and shipped_in(key, entry, compiled, [dll], files_of) \
+                    or shown_by.get(entry.get('Id'), lambda _: False)(data):
                 inside.setdefault(key, set()).add(dll)
             else:
                 print(f"   Qt's bill of materials names {entry.get('Id')} for {dll}, which does not hold it")
@@ -324,7 +332,7 @@ def qt_inside(qt, used, stage, shipped):
         for key, by_target in used.items():
             hits = {t: compiled_files(entries_of[key], files) for t, files in by_target.items() if t in targets}
             hits = {t: files for t, files in hits.items() if files}
-            if hits and key not in inside and shipped_in(key, entries_of[key], hits, [dll]):
+            if hits and key not in inside and shipped_in(key, entries_of[key], hits, [dll], files_of):
                 raise SystemExit(f'notices.py: {dll} compiled {key}, which Qt\'s bill of materials does not name')
     return {key: sorted(dlls) for key, dlls in inside.items()}
 

@@ -1,0 +1,113 @@
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # root, build_web, web_prefix, web_sources and unpacked come from web/build
+# Sourced by web/build once the page is built: web_notices leaves beside it in build-web/
+# NOTICE.txt and LICENSES/ (what the page is made of and its licences), the page as
+# paaszondag-VERSION-web.zip with its SPDX list, and paaszondag-VERSION-web-sources.tar,
+# the source of all of it, from which web/build makes the same page again, offline.
+
+# The page's own files, as served.
+web_page_files=(paaszondag.html paaszondag.js paaszondag.wasm qtloader.js start.js paaszondag.png)
+
+# web_link_record FILE: links the page again beside it, with the linker saying each file and
+# archive member it takes, into FILE; the same link must give the same page.
+web_link_record() {
+    local out=$1 again="$build_web/link-again" link
+    rm -rf "$again"
+    mkdir -p "$again"
+    link=$(ninja -C "$build_web" -t commands paaszondag | tail -n 1)
+    link=${link#: && }
+    link=${link% && :}
+    [[ $link == *" -o paaszondag.js "* ]] || { echo "web/build: cannot read the page's link from ninja" >&2; return 1; }
+    link=${link/ -o paaszondag.js / -o $again/paaszondag.js }
+    (cd "$build_web" && bash -c "$link -v -Wl,--trace") >"$out" 2>&1 \
+        || { tail -n 30 "$out" >&2; return 1; }
+    local file
+    for file in paaszondag.wasm paaszondag.js; do
+        cmp -s "$build_web/$file" "$again/$file" \
+            || { echo "web/build: linked again, $file differs: the record would not be of this page" >&2; return 1; }
+    done
+    rm -rf "$again"
+}
+
+web_notices() {
+    local version name commit tree sources zip
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_web/CMakeCache.txt")
+    name=paaszondag-$version
+    sources="$build_web/$name-web-sources.tar"
+    zip="$build_web/$name-web.zip"
+    rm -f "$sources" "$zip" "$build_web/$name-web.spdx.json"
+
+    # The source of everything in the page: the project at this commit, with its recipe, and
+    # the Debian source packages the toolchain was built from.
+    tree="$build_web/sources"
+    rm -rf "$tree"
+    mkdir -p "$tree/$name-web-sources/debian-sources"
+    if [ -n "$unpacked" ]; then
+        commit=$(sed -n 's/^commit //p' "$root/../COMMIT")
+        # The tree as unpacked, less what the builds made in it.
+        mkdir -p "$tree/$name-web-sources/$name"
+        (cd "$root" && tar --exclude='./build*' --exclude=__pycache__ -cf - .) \
+            | tar -xf - -C "$tree/$name-web-sources/$name"
+    else
+        # A git worktree's repository lies outside it, and so outside the Debian 13 root.
+        commit=$(git -C "$root" rev-parse HEAD 2>/dev/null) \
+            || { echo "web/build: $root is no git checkout that git can read here, and the sources tarball needs its commit; build from a clone, or from an unpacked sources tarball" >&2; return 1; }
+        if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+            echo "web/build: the working tree has changes that are not committed; the sources tarball holds commit $commit without them" >&2
+        fi
+        git -C "$root" archive --format=tar --prefix="$name-web-sources/$name/" "$commit" | tar -x -C "$tree"
+    fi
+    printf 'commit %s\ndate %s\n' "$commit" "${SOURCE_DATE_EPOCH:-0}" >"$tree/$name-web-sources/COMMIT"
+    cp "$web_sources"/* "$tree/$name-web-sources/debian-sources/"
+    local tools
+    tools=$(dpkg-query -W -f='    ${Package} ${Version}\n' emscripten clang-19 lld-19 binaryen nodejs \
+                qt6-base-dev-tools cmake ninja-build)
+    cat >"$tree/$name-web-sources/README.txt" <<EOF
+The source of Paaszondag $version as a web page, commit $commit.
+
+$name/                 the program, and how its page is made: web/build,
+                       web/toolchain.sh and web/ (Qt and libjpeg-turbo are built
+                       from the Debian source packages below, unchanged)
+COMMIT                 the commit and its date, which the build stamps into the files
+debian-sources/        the Debian source packages of what the page is made of: Qt and
+                       libjpeg-turbo, built from them; emscripten, whose C and C++
+                       libraries and JavaScript are linked in; fonts-liberation, whose
+                       Liberation Sans the page carries (dpkg-source -x FILE.dsc unpacks
+                       one); unreachable.txt names those the mirror did not have whole
+
+On Debian 13 (elsewhere in the Debian 13 root it makes), with the packages that
+web/build and web/toolchain.sh name installed, this builds the same page again, byte
+for byte, without network or git, into $name/build-web/:
+
+    bash $name/web/build
+
+The page was made with these Debian 13 packages, which give the same bytes:
+$tools
+
+To link the page with a changed Qt: unpack Qt's source package (dpkg-source -x
+debian-sources/qt6-base_*.dsc), change it, pack it again (dpkg-source -b) in
+debian-sources/ in place of the original, remove the toolchain from
+\${XDG_CACHE_HOME:-~/.cache}/paaszondag/web-* and run the command above: the toolchain is
+built again from debian-sources/, and the page linked against it.
+EOF
+    tar --create --file="$sources" --directory="$tree" --sort=name --format=gnu \
+        --mtime="@${SOURCE_DATE_EPOCH:-0}" --owner=0 --group=0 --numeric-owner --mode=u+w,go-w,a+rX \
+        "$name-web-sources"
+    rm -rf "$tree"
+
+    web_link_record "$build_web/link-record.txt"
+    # Nothing written into the tree, which an unpacked sources tarball packs again.
+    export PYTHONDONTWRITEBYTECODE=1
+    PAASZONDAG_VERSION=$version PAASZONDAG_COMMIT=$commit python3 "$root/web/notices.py" \
+        "$build_web" "$web_prefix/legal" "$build_web/link-record.txt" "$sources" \
+        "$build_web/components.json" "${web_page_files[@]}"
+    find "$build_web/LICENSES" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
+    chmod 0644 "$build_web/NOTICE.txt"
+    python3 "$root/web/notices.py" zip "$build_web" "$zip" "$name-web" "${web_page_files[@]}"
+    python3 "$root/web/notices.py" spdx "$build_web/components.json" "$build_web" "$zip" \
+        "$build_web/$name-web.spdx.json" "${web_page_files[@]}"
+    ls -l "$sources" "$zip" "$build_web/$name-web.spdx.json"
+}

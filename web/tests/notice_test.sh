@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Paaszondag developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What web/build leaves for users, read as they would get it: every file of the page, in the
+# zip, is named in the notice with licence texts that are there; every library the link took
+# (the linker's own trace of it) and every font the .wasm carries is named for the .wasm, and
+# qtloader.js under the licence its own header states; the SPDX list names every file with
+# its checksum; the sources tarball holds the Debian source packages of what the page is made
+# of and the project at its commit.
+# usage: notice_test.sh BUILD-WEB-FOLDER
+set -euo pipefail
+command -v python3 >/dev/null || { echo "skipped: no python3"; exit 77; }
+if ! /usr/bin/python3 -c 'import license_expression' 2>/dev/null || [ ! -f /usr/share/nodejs/spdx-license-ids/deprecated.json ]; then
+    echo "skipped: the SPDX check needs python3-license-expression and node-spdx-license-ids"
+    exit 77
+fi
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# The page's name and version, from its zip (the build folder may be a copy, without CMake's).
+zips=("$build"/paaszondag-*-web.zip)
+if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag-VERSION-web.zip in $build"; fi
+name=$(basename "${zips[0]}" -web.zip)
+zip=$build/$name-web.zip
+sources=$build/$name-web-sources.tar
+for file in "$zip" "$sources" "$build/$name-web.spdx.json" "$build/NOTICE.txt" "$build/link-record.txt"; do
+    [ -f "$file" ] || fail "no $(basename "$file")"
+done
+
+# The zip, unpacked as a user would.
+python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$work/zip"
+folder=$work/zip/$name-web
+[ -d "$folder" ] || fail "the zip holds no $name-web/"
+for file in paaszondag.html paaszondag.js paaszondag.wasm qtloader.js start.js paaszondag.png NOTICE.txt; do
+    [ -f "$folder/$file" ] || fail "the zip holds no $file"
+    cmp -s "$folder/$file" "$build/$file" || fail "the zip's $file is not the page's"
+done
+
+python3 - "$folder" "$build/link-record.txt" <<'PY' || fail "the notice does not cover what the page is made of"
+import os, re, sys
+folder, record = sys.argv[1:3]
+shipped = sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, fs in os.walk(folder) for f in fs)
+notice = open(os.path.join(folder, 'NOTICE.txt'), encoding='utf-8').read()
+assert '\r' not in notice, 'NOTICE.txt has CR line ends'
+parts, claimed, texts = {}, set(), set()
+for block in notice.split('-' * 78)[1:]:
+    title = block.strip('\n').splitlines()[0]
+    fields, field = {}, None
+    for line in block.splitlines():
+        m = re.match(r'  (\w+):\s+(.*)', line)
+        if m:
+            field = m.group(1)
+            fields.setdefault(field, []).append(m.group(2))
+        elif line.startswith('             ') and field:
+            fields[field].append(line.strip())
+    for key in ('Version', 'Files', 'Licence', 'Texts', 'Copyright', 'Source'):
+        assert key in fields, f'{title}: no {key}'
+    files = {f.strip() for f in ', '.join(fields['Files']).split(',')}
+    parts[title] = (files, fields['Licence'][0])
+    claimed |= files
+    texts |= set(fields['Texts'])
+own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
+unclaimed = sorted(set(shipped) - own - claimed)
+assert not unclaimed, f'no part of the notice names {unclaimed}'
+missing = sorted(texts - set(shipped))
+assert not missing, f'the notice names licence texts that are not there: {missing}'
+unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts)
+assert not unused, f'licence texts that no part names: {unused}'
+
+
+def named(word, file):
+    return [t for t, (files, _) in parts.items() if word.lower() in t.lower() and file in files]
+
+
+# What the linker took, in its own words (wasm-ld --trace: ARCHIVE(MEMBER)), and the part of
+# the notice each library's code must be named by for the .wasm.
+took = {os.path.basename(m.group(1)) for m in re.finditer(r'^(\S+\.a)\(.+\)$', open(record).read(), re.M)}
+by_library = {'libQt6Core.a': 'Qt', 'libQt6Gui.a': 'Qt', 'libQt6Widgets.a': 'Qt',
+              'libqwasm.a': 'browser platform', 'libQt6BundledFreetype.a': 'Freetype',
+              'libQt6BundledHarfbuzz.a': 'HarfBuzz', 'libQt6BundledLibpng.a': 'LibPNG',
+              'libQt6BundledPcre2.a': 'PCRE2', 'libQt6BundledZLIB.a': 'zlib', 'libjpeg.a': 'libjpeg-turbo',
+              'libc.a': 'musl', 'libc++.a': 'libc++ ', 'libc++abi.a': 'libc++abi', 'libcompiler_rt.a': 'compiler-rt',
+              'libdlmalloc.a': 'dlmalloc', 'libemmalloc.a': 'emmalloc', 'libembind-rtti.a': "emscripten's own",
+              'libstubs.a': "emscripten's own", 'libnoexit.a': "emscripten's own", 'libbulkmemory.a': "emscripten's own",
+              'libGL-webgl2-getprocaddr.a': "emscripten's own", 'libhtml5.a': "emscripten's own"}
+for library in sorted(took):
+    if library.startswith('libpaaszondag'):
+        continue
+    assert library in by_library, f'the link took {library}; the test does not know whose it is'
+    assert named(by_library[library], 'paaszondag.wasm'), \
+        f'the link took {library}, and no part named "{by_library[library]}" is in paaszondag.wasm'
+    print(f'{library}: named in "{named(by_library[library], "paaszondag.wasm")[0]}"')
+for needed in ('libQt6Core.a', 'libc.a', 'libc++.a', 'libjpeg.a'):
+    assert needed in took, f'the link record shows no {needed}: it is not of this page'
+# What the .wasm carries, read from it: fonts and the ICC profile by their resource names.
+wasm = open(os.path.join(folder, 'paaszondag.wasm'), 'rb').read()
+for resource, word in (('LiberationSans-Regular.ttf', 'Liberation Sans'), ('DejaVuSans.ttf', 'DejaVu'),
+                       ('sRGB2014.icc', 'sRGB')):
+    if resource.encode('utf-16-be') in wasm:
+        assert named(word, 'paaszondag.wasm'), f'paaszondag.wasm carries {resource}, and no part names {word}'
+        print(f'paaszondag.wasm carries {resource}: named in "{named(word, "paaszondag.wasm")[0]}"')
+# Each JavaScript file of Qt's under the licence its own header gives.
+header = re.search(r'SPDX-License-Identifier:\s*(.+)', open(os.path.join(folder, 'qtloader.js')).read()).group(1)
+owners = [t for t, (files, _) in parts.items() if 'qtloader.js' in files]
+assert owners and all(parts[t][1] in header.split(' OR ') for t in owners), \
+    f'qtloader.js says {header}; the notice gives {[parts[t][1] for t in owners]}'
+for js, word in (('paaszondag.js', 'emscripten'), ('paaszondag.js', 'Qt')):
+    assert named(word, js), f'no part named {word} is in {js}'
+for needed in ('LGPL-3.0-only', 'GPL-3.0-only', 'OFL-1.1', 'Apache-2.0 WITH LLVM-exception', 'IJG',
+               'This software is based in part on the work of the Independent JPEG Group',
+               'Portions of this software are copyright © The FreeType Project', 'statically'):
+    assert needed in notice, f'the notice lacks {needed!r}'
+print(f'notice: {len(parts)} parts, {len(claimed)} files named, {len(texts)} licence texts, all there')
+PY
+
+# An older licence list (Debian 12's) lacks identifiers that Qt 6.8's parts use: the rest is
+# checked, and the test then says it skipped the SPDX check.
+skipped=
+if /usr/bin/python3 -c 'import sys; from license_expression import get_spdx_licensing
+sys.exit(bool(get_spdx_licensing().validate("Unicode-3.0").errors))'; then
+    /usr/bin/python3 "$root/tests/spdx_check.py" "$build/$name-web.spdx.json" "$zip" "$folder" \
+        Qt libjpeg-turbo "musl (the C library, in emscripten)" "Liberation Sans (the font the window is drawn in)" \
+        "emscripten's JavaScript runtime and libraries" || fail "the SPDX list does not match the zip"
+    echo "SPDX list: valid, every file of the zip with its checksum"
+else
+    skipped="the SPDX check: python3-license-expression here does not know Unicode-3.0 (Debian 13's does)"
+fi
+
+# The sources: the Debian source package of each part the notice names one for, the four the
+# page is made of among them, or where the mirror did not have it whole, named as such.
+tar -tf "$sources" >"$work/sources.list"
+echo "sources tarball: $(du -k "$sources" | cut -f1) KiB, $(wc -l <"$work/sources.list") entries"
+tar -xf "$sources" -C "$work" "$name-web-sources/debian-sources/unreachable.txt"
+grep -oE 'Debian source package [^ ]+ [^ ),;]+' "$folder/NOTICE.txt" | cut -d' ' -f4,5 | sort -u >"$work/packages"
+for needed in qt6-base libjpeg-turbo emscripten fonts-liberation; do
+    grep -q "^$needed " "$work/packages" || fail "the notice names no Debian source package $needed"
+done
+while read -r package version; do
+    dsc="${package}_${version#*:}.dsc"
+    if grep -qx "$name-web-sources/debian-sources/$dsc" "$work/sources.list"; then
+        echo "sources: $dsc"
+    elif grep -qxF "$package $version" "$work/$name-web-sources/debian-sources/unreachable.txt"; then
+        grep -qF "$package $version: https://snapshot.debian.org/package/$package/$version/" "$folder/NOTICE.txt" \
+            || fail "$package $version is not in the sources, and the notice does not say where it is"
+    else
+        fail "no $dsc in the sources"
+    fi
+done <"$work/packages"
+for file in COMMIT README.txt "$name/web/build" "$name/web/notices.py" "$name/web/toolchain.sh"; do
+    grep -qx "$name-web-sources/$file" "$work/sources.list" || fail "no $file in the sources"
+done
+tar -xf "$sources" -C "$work" "$name-web-sources/COMMIT" "$name-web-sources/README.txt"
+commit=$(sed -n 's/^commit //p' "$work/$name-web-sources/COMMIT")
+grep -qF "commit $commit" "$folder/NOTICE.txt" || fail "the notice does not name commit $commit"
+grep -qx "    bash $name/web/build" "$work/$name-web-sources/README.txt" || fail "the README names no command"
+if git -C "$root" cat-file -e "$commit^{commit}" 2>/dev/null; then
+    mkdir "$work/tree" "$work/head"
+    tar -xf "$sources" -C "$work/tree" "$name-web-sources/$name"
+    git -C "$root" archive --prefix="$name/" "$commit" | tar -x -C "$work/head"
+    diff -r "$work/head/$name" "$work/tree/$name-web-sources/$name" >/dev/null \
+        || fail "the tree in the sources is not the tree at $commit"
+    echo "sources: the tree is commit $commit"
+else
+    echo "sources: commit $commit is not in a git repository here; its tree is not compared"
+fi
+grep -q "$(sha256sum "$sources" | cut -d' ' -f1)" "$folder/NOTICE.txt" \
+    || fail "the notice does not name the sources tarball by its checksum"
+if [ -n "$skipped" ]; then
+    echo "skipped: $skipped; the notice and the sources are as they should be"
+    exit 77
+fi
+echo "PASS: every file of the page named in the notice with its licence texts; the SPDX list; the sources"
