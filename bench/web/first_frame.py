@@ -10,9 +10,11 @@ origin) to the first animation frame after Qt first draws into a window's canvas
 memory: the renderer's peak resident set (VmHWM) and the JS heap (Performance.getMetrics),
 read once the window has been drawn and the page has idled for a second. After the last run
 of each page it presses F1 and then Escape, and reports which of Qt's windows the page shows
-(the information box is modal, in exec()).
+(the information box is modal, in exec()), with screenshots beside the page, PAGE-start.png
+and PAGE-f1.png.
 """
 
+import base64
 import fcntl
 import functools
 import http.server
@@ -90,6 +92,7 @@ class Chromium:
         self.buffer = b''
         self.next_id = 0
         self.session = None
+        self.console = []
 
     @staticmethod
     def above_four(fd):
@@ -117,7 +120,14 @@ class Chromium:
                 raise RuntimeError('Chromium closed its pipe')
             self.buffer += chunk
         message, self.buffer = self.buffer.split(b'\0', 1)
-        return json.loads(message)
+        message = json.loads(message)
+        if message.get('method') == 'Runtime.consoleAPICalled':
+            self.console.append(' '.join(str(a.get('value', a.get('description', '')))
+                                         for a in message['params']['args']))
+        elif message.get('method') == 'Runtime.exceptionThrown':
+            details = message['params']['exceptionDetails']
+            self.console.append(details.get('exception', {}).get('description', details['text']))
+        return message
 
     def evaluate(self, expression):
         result = self.send('Runtime.evaluate', {'expression': expression, 'returnByValue': True})
@@ -184,6 +194,11 @@ def key(chromium, name, code, virtual):
                                                  'windowsVirtualKeyCode': virtual})
 
 
+def screenshot(chromium, path):
+    data = chromium.send('Page.captureScreenshot', {'format': 'png'})['data']
+    pathlib.Path(path).write_bytes(base64.b64decode(data))
+
+
 def one_run(binary, url, check):
     with tempfile.TemporaryDirectory(prefix='web-bench-') as profile:
         chromium = Chromium(binary, profile)
@@ -193,11 +208,17 @@ def one_run(binary, url, check):
             chromium.session = chromium.send('Target.attachToTarget', {
                 'targetId': page['targetId'], 'flatten': True}, session=False)['sessionId']
             chromium.send('Page.enable')
+            chromium.send('Runtime.enable')
             chromium.send('Performance.enable')
             chromium.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
             chromium.send('Page.addScriptToEvaluateOnNewDocument', {'source': HOOK})
             chromium.send('Page.navigate', {'url': url})
-            frame = wait_for(chromium, 'window.__frame', 60)
+            try:
+                frame = wait_for(chromium, 'window.__frame', 30)
+            except RuntimeError:
+                status = chromium.evaluate("document.getElementById('status')?.textContent")
+                raise RuntimeError(f'{url}: no window drawn in 30 s; the page says "{status}"; '
+                                   'its console: ' + ' / '.join(chromium.console[-5:]))
             time.sleep(1)
             metrics = {m['name']: m['value']
                        for m in chromium.send('Performance.getMetrics')['metrics']}
@@ -205,12 +226,14 @@ def one_run(binary, url, check):
                       'heap': metrics.get('JSHeapUsedSize', 0) / 1024}
             if check:
                 seen = [json.loads(chromium.evaluate(WINDOWS))]
+                screenshot(chromium, check + '-start.png')
                 x, y = chromium.evaluate(TITLE_BAR)
                 for kind in ('mousePressed', 'mouseReleased'):
                     chromium.send('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y,
                                                                'button': 'left', 'clickCount': 1})
                 key(chromium, 'F1', 'F1', 112)
                 time.sleep(1)
+                screenshot(chromium, check + '-f1.png')
                 seen.append(json.loads(chromium.evaluate(WINDOWS)))
                 key(chromium, 'Escape', 'Escape', 27)
                 time.sleep(1)
@@ -230,10 +253,12 @@ def main():
     results = {page: [] for page in pages}
     # One warm-up of each, not counted: the system's caches for Chromium's own files.
     for page in pages:
-        one_run(binary, base + page, False)
+        one_run(binary, base + page, None)
     for run in range(runs):
         for page in pages:
-            results[page].append(one_run(binary, base + page, run == runs - 1))
+            last = run == runs - 1
+            results[page].append(one_run(binary, base + page,
+                                         os.path.join(top, page.removesuffix('.html')) if last else None))
     width = max(len(page) for page in pages)
     medians = {}
     for page in pages:
