@@ -29,7 +29,7 @@ size_row() {
         read -r r g b <"$file.sizes"
         raw=$((raw + r)) gz=$((gz + g)) br=$((br + b))
     done
-    printf '%-34s %10d %10d %10d\n' "$label" "$raw" "$gz" "$br"
+    printf '%-42s %10d %10d %10d\n' "$label" "$raw" "$gz" "$br"
 }
 
 for name in "$@"; do
