@@ -76,7 +76,11 @@ web_build_qtbase() {
                system_zlib system_png system_freetype system_harfbuzz system_pcre2
                system_doubleconversion)
     # Widgets, dialogs, formats and models that nothing here shows or reads (bench/README.md).
-    off+=(style_stylesheet colordialog filedialog fontdialog inputdialog progressdialog
+    off+=(combobox listview treeview tableview itemviews completer spinbox
+          progressbar rubberband sizegrip stackedwidget statustip standarditemmodel
+          sortfilterproxymodel stringlistmodel identityproxymodel transposeproxymodel
+          concatenatetablesproxymodel
+          style_stylesheet colordialog filedialog fontdialog inputdialog progressdialog
           errormessage wizard calendarwidget datetimeedit mdiarea dockwidget toolbox
           splashscreen lcdnumber dial keysequenceedit fontcombobox commandlinkbutton
           graphicsview graphicseffect columnview treewidget tablewidget listwidget undoview
