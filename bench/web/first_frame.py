@@ -9,9 +9,10 @@ fresh profile, driven over its DevTools pipe. First frame: from navigation (the 
 origin) to the first animation frame after Qt first draws into a window's canvas. Peak
 memory: the renderer's peak resident set (VmHWM) and the JS heap (Performance.getMetrics),
 read once the window has been drawn and the page has idled for a second. After the last run
-of each page it presses F1 and then Escape, and reports which of Qt's windows the page shows
+of each page it presses F1, then Escape, then types 0 into the year field and presses
+Alt+B, and reports which of Qt's windows the page shows
 (the information box is modal, in exec()), with screenshots beside the page, PAGE-start.png
-and PAGE-f1.png.
+PAGE-f1.png and PAGE-year0.png.
 """
 
 import base64
@@ -188,10 +189,12 @@ def wait_for(chromium, expression, seconds):
     raise RuntimeError(f'timed out waiting for {expression}')
 
 
-def key(chromium, name, code, virtual):
-    for kind in ('rawKeyDown', 'keyUp'):
-        chromium.send('Input.dispatchKeyEvent', {'type': kind, 'key': name, 'code': code,
-                                                 'windowsVirtualKeyCode': virtual})
+def key(chromium, name, code, virtual, modifiers=0, text=None):
+    down = {'type': 'keyDown', 'text': text} if text else {'type': 'rawKeyDown'}
+    for event in (down, {'type': 'keyUp'}):
+        chromium.send('Input.dispatchKeyEvent', {**event, 'key': name, 'code': code,
+                                                 'windowsVirtualKeyCode': virtual,
+                                                 'modifiers': modifiers})
 
 
 def screenshot(chromium, path):
@@ -238,6 +241,13 @@ def one_run(binary, url, check):
                 key(chromium, 'Escape', 'Escape', 27)
                 time.sleep(1)
                 seen.append(json.loads(chromium.evaluate(WINDOWS)))
+                # Year 0 in the focused year field, then Alt+B: the error box.
+                key(chromium, 'a', 'KeyA', 65, modifiers=2)
+                key(chromium, '0', 'Digit0', 48, text='0')
+                key(chromium, 'b', 'KeyB', 66, modifiers=1)
+                time.sleep(1)
+                seen.append(json.loads(chromium.evaluate(WINDOWS)))
+                screenshot(chromium, check + '-year0.png')
                 result['windows'] = seen
             return result
         finally:
@@ -281,7 +291,7 @@ def main():
         ratio(pages[i], pages[i % 2])
     for page in pages:
         windows = results[page][-1]['windows']
-        print(f'{page:{width}}  windows at start, after F1, after Escape: '
+        print(f'{page:{width}}  windows at start, after F1, after Escape, after year 0 and Alt+B: '
               + ' | '.join(', '.join(f'"{w["title"]}" {w["width"]}x{w["height"]}'
                                      + (' blocked' if w['blocked'] else '') for w in step)
                            or 'none' for step in windows))
