@@ -67,20 +67,35 @@ web_build_libjpeg_turbo() {
 
 # Only what the page uses: Core, Gui and Widgets, the wasm platform (which needs OpenGL's
 # texture blitter) and the accessibility it maps onto the page. Host tools (moc, uic, rcc)
-# are Debian's. Single-threaded, so that the page needs no cross-origin isolation. A static
-# Qt keeps the prefix it was configured for in QtCore: a fixed one, installed where the
-# cache is, so that the page is the same wherever the cache is.
+# are Debian's. Single-threaded, so that the page needs no cross-origin isolation; compiled
+# for size, as all of it is downloaded (bench/README.md). A static Qt keeps the prefix it was
+# configured for in QtCore: a fixed one, installed where the cache is, so that the page is
+# the same wherever the cache is.
 web_build_qtbase() {
     local src=$1 dst=$2 work=$3
     local off=(sql network dbus printsupport concurrent xml testlib vulkan jpeg gif ico
                mimetype_database textmarkdownreader textmarkdownwriter thread
                system_zlib system_png system_freetype system_harfbuzz system_pcre2
                system_doubleconversion)
+    # Widgets, dialogs, formats and models that nothing here shows or reads (bench/README.md).
+    off+=(combobox listview treeview tableview itemviews completer spinbox
+          progressbar rubberband sizegrip stackedwidget statustip standarditemmodel
+          sortfilterproxymodel stringlistmodel identityproxymodel transposeproxymodel
+          concatenatetablesproxymodel
+          style_stylesheet colordialog filedialog fontdialog inputdialog progressdialog
+          errormessage wizard calendarwidget datetimeedit mdiarea dockwidget toolbox
+          splashscreen lcdnumber dial keysequenceedit fontcombobox commandlinkbutton
+          graphicsview graphicseffect columnview treewidget tablewidget listwidget undoview
+          syntaxhighlighter textbrowser datawidgetmapper fscompleter mainwindow statusbar
+          toolbar menubar splitter tabwidget tabbar scroller filesystemmodel pdf
+          textodfwriter movie imageformat_bmp imageformat_ppm imageformat_xbm picture
+          systemtrayicon sessionmanager undocommand undostack undogroup filesystemwatcher
+          gestures jalalicalendar islamiccivilcalendar hijricalendar commandlineparser)
     local flags=()
     for feature in "${off[@]}"; do flags+=("-DFEATURE_$feature=OFF"); done
     EMSDK="$web_emsdk" web_reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-        -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON \
         -DCMAKE_INSTALL_PREFIX=/usr/wasm32-emscripten -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF \
         -DQT_SBOM_VERIFY=OFF -DQT_UNITY_BUILD=ON \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
