@@ -89,15 +89,27 @@ by_library = {'libQt6Core.a': 'Qt', 'libQt6Gui.a': 'Qt', 'libQt6Widgets.a': 'Qt'
               'libdlmalloc.a': 'dlmalloc', 'libemmalloc.a': 'emmalloc', 'libembind-rtti.a': "emscripten's own",
               'libstubs.a': "emscripten's own", 'libnoexit.a': "emscripten's own", 'libbulkmemory.a': "emscripten's own",
               'libGL-webgl2-getprocaddr.a': "emscripten's own", 'libhtml5.a': "emscripten's own"}
-for library in sorted(took):
-    if library.startswith('libpaaszondag'):
+
+
+def library_of(archive):
+    """libc_optz.a, libc++abi-debug.a: the library of emscripten's variant (-Oz, debug)."""
+    for library in sorted(by_library, key=len, reverse=True):
+        stem = library[:-len('.a')]
+        if archive == library or archive.startswith((stem + '_', stem + '-')):
+            return library
+    return archive
+
+
+for archive in sorted(took):
+    if archive.startswith('libpaaszondag'):
         continue
-    assert library in by_library, f'the link took {library}; the test does not know whose it is'
+    library = library_of(archive)
+    assert library in by_library, f'the link took {archive}; the test does not know whose it is'
     assert named(by_library[library], 'paaszondag.wasm'), \
-        f'the link took {library}, and no part named "{by_library[library]}" is in paaszondag.wasm'
-    print(f'{library}: named in "{named(by_library[library], "paaszondag.wasm")[0]}"')
+        f'the link took {archive}, and no part named "{by_library[library]}" is in paaszondag.wasm'
+    print(f'{archive}: named in "{named(by_library[library], "paaszondag.wasm")[0]}"')
 for needed in ('libQt6Core.a', 'libc.a', 'libc++.a', 'libjpeg.a'):
-    assert needed in took, f'the link record shows no {needed}: it is not of this page'
+    assert needed in {library_of(a) for a in took}, f'the link record shows no {needed}: it is not of this page'
 # What the .wasm carries, read from it: fonts and the ICC profile by their resource names.
 wasm = open(os.path.join(folder, 'paaszondag.wasm'), 'rb').read()
 for resource, word in (('LiberationSans-Regular.ttf', 'Liberation Sans'), ('DejaVuSans.ttf', 'DejaVu'),
