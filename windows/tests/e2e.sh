@@ -42,7 +42,8 @@ done
 ls "$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")/Paaszondag.lnk" \
     >/dev/null || fail "no Start-menu shortcut"
 # The options answer on standard output, as on Linux.
-version=$(wine "$folder/paaszondag.exe" --version 2>/dev/null | tr -d '\r') || fail "--version failed"
+version=$(wine "$folder/paaszondag.exe" --version 2>"$work/version.err" | tr -d '\r') \
+    || fail "--version failed: '$version'; wine said: $(cat "$work/version.err")"
 echo "--version: ${version%%$'\n'*}"
 [[ ${version%%$'\n'*} =~ ^paaszondag\ [0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 grep -q 'GPL-3.0-or-later' <<<"$version" || fail "--version names no licence: '$version'"
