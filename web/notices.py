@@ -422,23 +422,7 @@ def write_notice(notice, version, tarball, tarball_sha256, sources, toolchain):
             'and LGPL oblige them to give it to you.',
             '']
     for c in notice.components:
-        out += ['-' * 78, c['name'], '']
-        out.append(f'  Version:   {c["version"]}')
-        out.append('  Files:     ' + ', '.join(c['files']))
-        out.append(f'  Licence:   {c["licence"]}')
-        for i, text in enumerate(c['licence_files']):
-            out.append(('  Texts:     ' if i == 0 else '             ') + text)
-        for i, line in enumerate(c['copyright'] or ['(none stated)']):
-            out.append(('  Copyright: ' if i == 0 else '             ') + line)
-        if c['homepage']:
-            out.append(f'  Homepage:  {c["homepage"]}')
-        asks = re.search(r'\bL?GPL-', c['licence'])
-        out.append(f'  Source:    {c["source"]}'
-                   + ('' if asks else '. Its licence does not ask for the source to be given.'))
-        out.append(f'  Changed:   {c["changes"] or "nothing"}')
-        if c.get('note'):
-            out.append(f'  Note:      {c["note"]}')
-        out.append('')
+        out += common.component_entry(c)
     with open(os.path.join(notice.stage, 'NOTICE.txt'), 'w', encoding='utf-8', newline='\n') as f:
         f.write('\n'.join(out))
 

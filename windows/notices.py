@@ -710,6 +710,28 @@ def nsis_component(notice, sources):
                     'while it runs. The zip has none of them.')
 
 
+def component_entry(c, shown=lambda path: path, no_texts=()):
+    """Component c's entry in a notice, its paths as shown(path) writes them; no_texts stands
+    in for the Texts of a component that has none."""
+    out = ['-' * 78, c['name'], '', f'  Version:   {c["version"]}',
+           '  Files:     ' + ', '.join(shown(f) for f in c['files']), f'  Licence:   {c["licence"]}']
+    for i, text in enumerate(c['licence_files'] or list(no_texts)):
+        out.append(('  Texts:     ' if i == 0 else '             ') + shown(text))
+    for i, line in enumerate(c['copyright'] or ['(none stated)']):
+        out.append(('  Copyright: ' if i == 0 else '             ') + line)
+    if c['homepage']:
+        out.append(f'  Homepage:  {c["homepage"]}')
+    # Only the GPL and LGPL ask for the source; the notice says where it is for every part.
+    asks = re.search(r'\bL?GPL-', c['licence'])
+    out.append(f'  Source:    {c["source"]}'
+               + ('' if asks else '. Its licence does not ask for the source to be given.'))
+    out.append(f'  Changed:   {c["changes"] or "nothing"}')
+    if c.get('note'):
+        out.append(f'  Note:      {c["note"]}')
+    out.append('')
+    return out
+
+
 def write_notice(notice, version, tarball, tarball_sha256, sources):
     out = [f'Paaszondag {version} for Windows: what this folder holds, under which licences,',
            'and where its source is',
@@ -736,24 +758,8 @@ def write_notice(notice, version, tarball, tarball_sha256, sources):
             'to you.',
             '']
     for c in notice.components:
-        out += ['-' * 78, c['name'], '']
-        out.append(f'  Version:   {c["version"]}')
-        out.append('  Files:     ' + ', '.join(f.replace('/', '\\') for f in c['files']))
-        out.append(f'  Licence:   {c["licence"]}')
-        for i, text in enumerate(c['licence_files'] or ['(none: no licence, as the copyright line says)']):
-            out.append(('  Texts:     ' if i == 0 else '             ') + text.replace('/', '\\'))
-        for i, line in enumerate(c['copyright'] or ['(none stated)']):
-            out.append(('  Copyright: ' if i == 0 else '             ') + line)
-        if c['homepage']:
-            out.append(f'  Homepage:  {c["homepage"]}')
-        # Only the GPL and LGPL ask for the source; the notice says where it is for every part.
-        asks = re.search(r'\bL?GPL-', c['licence'])
-        out.append(f'  Source:    {c["source"]}'
-                   + ('' if asks else '. Its licence does not ask for the source to be given.'))
-        out.append(f'  Changed:   {c["changes"] or "nothing"}')
-        if c.get('note'):
-            out.append(f'  Note:      {c["note"]}')
-        out.append('')
+        out += component_entry(c, lambda path: path.replace('/', '\\'),
+                               ['(none: no licence, as the copyright line says)'])
     with open(os.path.join(notice.stage, 'NOTICE.txt'), 'w', encoding='utf-8', newline='\r\n') as f:
         f.write('\n'.join(out))
 
