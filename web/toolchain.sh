@@ -155,9 +155,8 @@ build_web_toolchain() {
         cp "$PAASZONDAG_DEBIAN_SOURCES"/* "$web_sources/"
     else
         local packages
-        ensure_deb_src
         mapfile -t packages < <(web_shipped_sources)
-        fetch_sources "$web_sources" "${packages[@]}"
+        with_apt fetch_sources "$web_sources" "${packages[@]}"
     fi
     local qt_src="$work/qt6-base" jpeg_src="$work/libjpeg-turbo"
     (cd "$work" && dpkg-source -q --no-copy -x "$web_sources/qt6-base_${qt_version#*:}.dsc" "$qt_src" \

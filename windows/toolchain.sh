@@ -27,10 +27,12 @@ shipped_sources() {
 # A mirror that lacks a .dsc but has its tarballs gets it written from the archive's index.
 # Qt's and libjpeg-turbo's are needed to build; of the others, one the mirror does not have
 # whole is named in DIR/unreachable.txt instead, for the notice to point at Debian's snapshot
-# archive, and none of its files is kept.
+# archive, and none of its files is kept. Run by with_apt: the other toolchain, built beside
+# this one, may be updating apt's lists, and apt-get source reads them.
 fetch_sources() {
     local dir=$1 wanted
     shift
+    add_deb_src || return
     : >"$dir/unreachable.txt"
     for wanted in "$@"; do
         local package=${wanted%%=*} version=${wanted#*=}
@@ -56,17 +58,12 @@ fetch_sources() {
     rm -f "$dir.log"
 }
 
-# apt-get source needs a deb-src entry; add one for each archive the machine already uses.
-ensure_deb_src() {
+# apt-get source needs a deb-src entry; adds one for each archive the machine already uses.
+add_deb_src() {
     if grep -Eqs '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
         return 0
     fi
     echo "Adding deb-src entries for the archives in use"
-    with_apt add_deb_src
-}
-
-# ensure_deb_src's part that holds apt (run by with_apt: a failure is returned, not fatal).
-add_deb_src() {
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
             | "${as_root[@]}" tee /etc/apt/sources.list.d/paaszondag-deb-src.sources >/dev/null || return
@@ -204,9 +201,8 @@ build_windows_toolchain() {
         cp "$PAASZONDAG_DEBIAN_SOURCES"/* "$windows_sources/"
     else
         local packages
-        ensure_deb_src
         mapfile -t packages < <(shipped_sources)
-        fetch_sources "$windows_sources" "${packages[@]}"
+        with_apt fetch_sources "$windows_sources" "${packages[@]}"
     fi
     local qt_src jpeg_src
     qt_src="$work/qt6-base"
