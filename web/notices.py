@@ -193,9 +193,10 @@ def qt_components(notice, legal, sources, shipped, targets):
     texts = [notice.licence_file(lgpl, 'LGPL-3.0-only.txt'), notice.licence_file(gpl, 'GPL-3.0-only.txt'), debian]
     qt_version = upstream.split('+')[0]
     source = common.source_of(sources, package, version)
-    changes = (common.source_patches(sources, package, version) + ' Ours: none to the source; configured '
-               'as web/toolchain.sh says: static, single-threaded, only Core, Gui, Widgets and the '
-               'browser platform, without the MIME database and Markdown.')
+    changes = (common.source_patches(sources, package, version) + ' Ours: web/qtbase-accessible-names.patch '
+               'to the browser platform (below); configured as web/toolchain.sh says: static, '
+               'single-threaded, only Core, Gui, Widgets and the browser platform, without the MIME '
+               'database and Markdown.')
     copyright = common.lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors']
     modules = sorted(t for t in targets if t in ('Core', 'Gui', 'Widgets', 'OpenGL'))
     notice.add(name='Qt', version=f'{qt_version} (Debian source package {package} {version})',
@@ -209,7 +210,11 @@ def qt_components(notice, legal, sources, shipped, targets):
                version=f'as in Qt {qt_version}', files=[WASM, JS, 'qtloader.js'],
                licence='GPL-3.0-only', licence_files=[texts[1], debian], copyright=copyright,
                homepage='https://www.qt.io/',
-               source=f'src/plugins/platforms/wasm/ in {source}', changes=None, spdx_id='Qt-wasm-platform',
+               source=f'src/plugins/platforms/wasm/ in {source}, with web/qtbase-accessible-names.patch',
+               changes='Ours: web/qtbase-accessible-names.patch, so that the elements it puts into the '
+                       "page's accessibility tree for radio buttons, check boxes and text fields carry "
+                       'their names.',
+               spdx_id='Qt-wasm-platform',
                note='Qt offers it under the GNU GPL version 3 (or a commercial licence), not the LGPL; '
                     'Paaszondag, under the GPL version 3 or later, may be combined with it.')
 

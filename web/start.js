@@ -24,6 +24,11 @@ window.addEventListener('load', async () => {
     }
     screen.style.width = '100%';
     screen.style.height = '100%';
+    // Read out, not seen: the window shows the same answers.
+    Object.assign(document.getElementById('announcements').style, {
+        position: 'absolute', width: '1px', height: '1px', margin: '-1px', padding: '0',
+        overflow: 'hidden', clipPath: 'inset(50%)', whiteSpace: 'nowrap', border: '0',
+    });
     const say = text => {
         status.textContent = text;
         status.hidden = false;

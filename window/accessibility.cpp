@@ -33,14 +33,6 @@ void InstallAccessibility()
     QAccessible::installFactory(AccessibleFor);
 }
 
-void Announce([[maybe_unused]] QWidget *widget, [[maybe_unused]] const QString &message)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(widget, message);
-    QAccessible::updateAccessibility(&event);
-#endif
-}
-
 TAccessibleImage::TAccessibleImage(TImage *image)
     : QAccessibleWidget(image, QAccessible::Graphic)
 {

@@ -16,7 +16,7 @@ void InstallAccessibility();
 
 // Tells a screen reader message, once, as a polite announcement on behalf of widget: the
 // focus stays where it is and nothing on the screen changes. Qt announces from 6.8 on;
-// before that, nothing is said.
+// before that, nothing is said. In the browser, the page's live region says it.
 void Announce(QWidget *widget, const QString &message);
 
 // A picture; one that answers clicks can be pressed, as a click presses it.
