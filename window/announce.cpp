@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 void Announce([[maybe_unused]] QWidget *widget, [[maybe_unused]] const QString &message)
 {
