@@ -3,8 +3,9 @@
 
 """The page itself: its title, every request it makes going to the origin it came from
 (none to another, whatever the user does), the Content-Security-Policy it holds to with no
-refusal, and screenshots of the window on a desktop-sized page and on a phone-sized one,
-where the window is moved in to fit.
+refusal, the title bars in the font the page brought, and screenshots of the window on a
+desktop-sized page, at one CSS pixel to Qt's, and on a telephone, scaled to fit it, where the
+user may zoom.
 usage: page_test.py PAGE FOLDER-FOR-THE-SCREENSHOTS"""
 
 import json
@@ -118,7 +119,7 @@ def test(folder, shots):
         seen = on_screen(p)
         shown, frame, close = seen["shown"], seen["frame"], seen["close"]
         page.check(inside(frame, shown) and close and inside(close, shown),
-                   f"on a {p.driver.get_window_size()} telephone the window's frame lies at {frame}, "
+                   f"on a 390 x 844 telephone the window's frame lies at {frame}, "
                    f"its close button at {close}, and the browser shows {shown}")
         p.type("2024")
         p.keys("b", alt=True)
