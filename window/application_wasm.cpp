@@ -8,7 +8,11 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QLocale>
@@ -18,8 +22,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <emscripten.h>
+#include <emscripten/html5.h>
+#include <emscripten/val.h>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +73,49 @@ void BeforeConnecting(int argc, char **argv)
 
 namespace {
 
+using emscripten::val;
+
+// Qt draws a window's title bar as part of the page, in a face of the browser's own that Qt
+// names: the title is set in the program's font instead, which the page was handed.
+void TitlesInTheProgramsFont()
+{
+    const val container = val::global("document").call<val>("querySelector", std::string("#qt-shadow-container"));
+    if (container.isNull() || container["shadowRoot"].isNull())
+        return;
+    val titles = container["shadowRoot"].call<val>("querySelectorAll", std::string(".window-name"));
+    for (int i = 0, count = titles["length"].as<int>(); i < count; ++i)
+        titles[i]["style"].set("fontFamily", std::string("'Liberation Sans'"));
+}
+
+// A page narrower than the window (a telephone's) is laid out as wide as the window reaches,
+// with a margin, and so shown scaled to fit; the user may zoom in. On a wider page, as on a
+// desktop, one CSS pixel stays one of Qt's.
+void PageAsWideAs(int right)
+{
+    constexpr int margin = 8;
+    const val document = val::global("document");
+    val viewport = document.call<val>("querySelector", std::string("meta[name=viewport]"));
+    const int width = document["documentElement"]["clientWidth"].as<int>();
+    if (viewport.isNull() || width <= 0 || right + margin <= width)
+        return;
+    const int wide = right + margin;
+    // On its own, a wider layout would be shown at the scale it had, and scroll sideways.
+    const double scale = std::floor(1000.0 * width / wide) / 1000.0;
+    viewport.set("content", "width=" + std::to_string(wide) + ", initial-scale=" + std::to_string(scale));
+}
+
+// Qt lets a click on a window behind a modal box through to the page, which then takes the
+// keyboard from the box, so that Enter and Space no longer reach it: the box keeps it, as
+// on the desktop. (Qt's page is where the page's top-left is.)
+EM_BOOL KeepTheKeyboardInTheBox(int, const EmscriptenMouseEvent *event, void *)
+{
+    const QWindow *modal = QGuiApplication::modalWindow();
+    if (!modal)
+        return EM_FALSE;
+    const QWindow *under = QGuiApplication::topLevelAt(QPoint(event->clientX, event->clientY));
+    return under && under != modal;
+}
+
 // Qt shows every window of a page full screen, as on a telephone; this one is a desktop
 // window, framed and where it was placed (or moved in where the page is smaller), as the
 // desktop shows it. Qt also takes a window's place for that of its contents, not of its
@@ -99,11 +150,14 @@ public:
         } else if (event->type() == QEvent::ShowToParent && m_asked.contains(widget) && !m_placed.contains(widget)) {
             m_placed.insert(widget);
             const QPoint asked = type == Qt::Dialog ? widget->geometry().topLeft() : m_asked.value(widget);
-            QTimer::singleShot(0, widget, [widget, asked] {
+            QTimer::singleShot(0, widget, [widget, asked, type] {
                 if (QWindow *window = widget->windowHandle()) {
                     const QMargins frame = window->frameMargins();
                     window->setPosition(asked + QPoint(frame.left(), frame.top()));
+                    if (type == Qt::Window)
+                        PageAsWideAs(asked.x() + frame.left() + window->width() + frame.right());
                 }
+                TitlesInTheProgramsFont();
             });
         }
         return false;
@@ -118,9 +172,23 @@ private:
 
 void AfterConnecting()
 {
-    // Liberation Sans has Arial's widths, which the fixed layout was made for.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/web/LiberationSans-Regular.ttf"));
+    // Liberation Sans has Arial's widths, which the fixed layout was made for. The browser
+    // gets the same bytes for the title bars: no font is fetched, nor taken from the system.
+    QFile file(QStringLiteral(":/web/LiberationSans-Regular.ttf"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray font = file.readAll();
+        QFontDatabase::addApplicationFontFromData(font);
+        // A copy: a view of the program's memory goes when that memory grows.
+        const val bytes = val::global("Uint8Array").new_(val(emscripten::typed_memory_view(
+            font.size(), reinterpret_cast<const unsigned char *>(font.constData()))));
+        val::global("document")["fonts"].call<val>(
+            "add", val::global("FontFace").new_(std::string("Liberation Sans"), bytes));
+    }
+    // Qt's theme for the browser names no font, and its default is 12 points: the boxes take
+    // the 9 points of the desktop's, as on Linux and Windows.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     qApp->installEventFilter(new TDesktopWindows(qApp));
+    emscripten_set_mousedown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, KeepTheKeyboardInTheBox);
     // The page's event loop never returns from exec(): closing the window ends the program
     // here, with exit code 0, and the page says so.
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,

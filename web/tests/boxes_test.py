@@ -16,9 +16,11 @@ INFORMATION = (
     "iets ingewikkeldere methode. Dit Programma berekend paaszondag voor de juliaanse kalender "
     "door de formule van C.F.Gau\u00df, en voor de gregoriaanse kalender door de formule van Oudin.")
 
-# year text, how the box is brought up, its caption and text, how OK is pressed.
+# year text, how the box is brought up, its caption and text, how OK is pressed (after a
+# click behind the box, with "click, " before the key: the box keeps the keyboard).
 CASES = [
     ("2024x", "alt+b", "ERROR!", "De invoer moet een jaartal zijn!", "click"),
+    ("abc", "alt+b", "ERROR!", "De invoer moet een jaartal zijn!", "click, ENTER"),
     ("", "button1", "ERROR!", "De invoer moet een jaartal zijn!", "ENTER"),
     ("4001", "alt+b", "ERROR!", "Over dit jaar kan geen voorspelling worden gemaakt!", "click"),
     ("-1", "button1", "ERROR!", "Over dit jaar kan geen voorspelling worden gemaakt!", "SPACE"),
@@ -26,6 +28,7 @@ CASES = [
     # up to its first dot as its caption.
     ("0", "alt+b", "paaszondag", "Invalid argument to date encode.", "click"),
     ("0", "button1", "paaszondag", "Invalid argument to date encode.", "ENTER"),
+    ("0", "alt+b", "paaszondag", "Invalid argument to date encode.", "click, SPACE"),
     ("2024", "image2", "Informatie over het programma", INFORMATION, "click"),
     ("2024", "F1", "Informatie over het programma", INFORMATION, "ENTER"),
 ]
@@ -46,8 +49,7 @@ def bring_up(p, how):
 
 def try_the_window(p, clicks):
     """What would change the window, or open a second box, were the box not modal: keys,
-    and clicks where OK is then clicked too. (A click in the window behind takes the page's
-    keyboard focus away from the box, so that Enter no longer reaches it.)"""
+    and clicks where OK is then clicked, or a key pressed, too."""
     if clicks:
         p.click(*page.EDIT1)
     p.type("9")
@@ -72,11 +74,11 @@ def test(folder):
             p.set_year(text)
             bring_up(p, how)
             p.wait_for_box(caption, message)
-            try_the_window(p, close == "click")
+            try_the_window(p, close.startswith("click"))
             # Whatever reached the window would have been handled by now: a box after the
             # keys and clicks above.
             p.wait_for_box(caption, message)
-            p.close_box(close)
+            p.close_box(close.removeprefix("click, "))
             check_unchanged(p, case, text)
             print(f"{case}: the box {caption!r} says {message[:60]!r}; modal; closed with {close}")
 

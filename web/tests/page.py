@@ -169,7 +169,7 @@ class Page:
                      permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
             if mobile:
                 self.cdp("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
-                         deviceScaleFactor=1, mobile=True)
+                         deviceScaleFactor=3, mobile=True)
                 self.cdp("Emulation.setTouchEmulationEnabled", enabled=True)
             self.load()
         except BaseException:

@@ -3,8 +3,9 @@
 
 """The page itself: its title, every request it makes going to the origin it came from
 (none to another, whatever the user does), the Content-Security-Policy it holds to with no
-refusal, and screenshots of the window on a desktop-sized page and on a phone-sized one,
-where the window is moved in to fit.
+refusal, the title bars in the font the page brought, and screenshots of the window on a
+desktop-sized page, at one CSS pixel to Qt's, and on a telephone, scaled to fit it, where the
+user may zoom.
 usage: page_test.py PAGE FOLDER-FOR-THE-SCREENSHOTS"""
 
 import json
@@ -13,8 +14,28 @@ import os
 import page
 
 
+def title_fonts(p):
+    """The title bars' texts, each with the fonts the browser draws it in: (family, whether
+    the page brought it) for each, from Chromium's own record of what it rendered."""
+    p.cdp("DOM.enable")
+    p.cdp("CSS.enable")
+    p.cdp("DOM.getDocument", depth=-1, pierce=True)
+    count = p.js(page.SCREEN + "return screen().querySelectorAll('.window-name').length")
+    titles = {}
+    for index in range(count):
+        title = p.cdp("Runtime.evaluate", expression=(
+            "document.querySelector('#screen #qt-shadow-container').shadowRoot"
+            f".querySelectorAll('.window-name')[{index}]"))["result"]
+        node = p.cdp("DOM.requestNode", objectId=title["objectId"])["nodeId"]
+        text = p.js(page.SCREEN + "return screen().querySelectorAll('.window-name')[arguments[0]].textContent", index)
+        titles[text] = [(font["familyName"], font["isCustomFont"])
+                        for font in p.cdp("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]]
+    return titles
+
+
 def use(p):
-    """Everything the page offers a user: an answer, the feast days, each box."""
+    """Everything the page offers a user: an answer, the feast days, each box; the title bars
+    in Liberation Sans, the font the page brought."""
     p.type("2024")
     p.keys("b", alt=True)
     p.keys("a", alt=True)
@@ -23,6 +44,9 @@ def use(p):
         p.set_year(year)
         p.keys("b", alt=True)
         page.wait_for(p.boxes, f"the box for {year!r}")
+        titles = title_fonts(p)
+        page.check(len(titles) == 2 and all(fonts == [("Liberation Sans", True)] for fonts in titles.values()),
+                   f"the title bars are drawn in {titles}")
         p.close_box("click")
     p.click(*page.IMAGE2)
     page.wait_for(p.boxes, "the information box")
@@ -43,10 +67,20 @@ def requests(p, origin):
     return urls
 
 
-def window_frame(p):
+def on_screen(p):
+    """What the browser shows of the page (its visual viewport), the main window's frame and
+    its close button, as [left, top, right, bottom] in the page, and the scale it is shown at."""
     return p.js(page.SCREEN + """
-        const r = screen().querySelector('.qt-window').getBoundingClientRect();
-        return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight];""")
+        const box = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+        const win = screen().querySelector('.qt-window');
+        const buttons = [...win.querySelectorAll('.title-bar .image-button')].filter(b => b.offsetParent);
+        const v = visualViewport;
+        return {shown: [v.offsetLeft, v.offsetTop, v.offsetLeft + v.width, v.offsetTop + v.height],
+                frame: box(win), close: buttons.length ? box(buttons.at(-1)) : null, scale: v.scale};""")
+
+
+def inside(rect, outer):
+    return outer[0] <= rect[0] and rect[2] <= outer[2] and outer[1] <= rect[1] and rect[3] <= outer[3]
 
 
 def test(folder, shots):
@@ -55,6 +89,9 @@ def test(folder, shots):
         page.check(p.driver.title == "Morvaldi", f"the page's title is {p.driver.title!r}")
         root = p.cdp("Accessibility.getFullAXTree", depth=1)["nodes"][0]
         page.check(root.get("name", {}).get("value") == "Morvaldi", f"the page is named {root.get('name')}")
+        # One CSS pixel to one of Qt's.
+        scale = on_screen(p)["scale"]
+        page.check(scale == 1, f"on a 1024 x 768 page the window is shown at scale {scale}")
         p.driver.save_screenshot(os.path.join(shots, "page.png"))
         shot = os.path.join(shots, "window.png")
         p.js(page.SCREEN + "return screen().querySelector('.qt-window')").screenshot(shot)
@@ -77,16 +114,28 @@ def test(folder, shots):
     print(f"screenshots: {os.path.join(shots, 'page.png')}, {shot}")
 
     with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL", size=(390, 844), mobile=True) as p:
-        left, top, right, bottom, width, height = window_frame(p)
-        # Moved in as far as it goes: the page is narrower than the window.
-        page.check(0 <= left <= max(0, width - (right - left)) and 0 <= top <= max(0, height - (bottom - top)),
-                   f"on a {width} x {height} page the window's frame lies at {left},{top} to {right},{bottom}")
+        # On a telephone narrower than the window, the whole window, its close button too,
+        # within what the browser shows of the page.
+        seen = on_screen(p)
+        shown, frame, close = seen["shown"], seen["frame"], seen["close"]
+        page.check(inside(frame, shown) and close and inside(close, shown),
+                   f"on a 390 x 844 telephone the window's frame lies at {frame}, "
+                   f"its close button at {close}, and the browser shows {shown}")
         p.type("2024")
         p.keys("b", alt=True)
         page.wait_for(lambda: p.memo() == ["Paaszondag in het jaar 2024 is de 31de Maart."], "2024 on a phone")
         shot = os.path.join(shots, "phone.png")
         p.driver.save_screenshot(shot)
-        print(f"on a {width} x {height} page the window's frame lies at {left},{top} to {right},{bottom}; {shot}")
-
+        print(f"on a 390 x 844 telephone at scale {seen['scale']:.3f} the window's frame lies at {frame}, "
+              f"its close button at {close}, within {shown}; {shot}")
+        # The user may zoom in: two fingers spread apart below the window, where Qt leaves
+        # the page's gestures to the browser.
+        y = (frame[3] + shown[3]) / 2
+        p.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 150, "y": y}, {"x": 240, "y": y}])
+        for step in range(1, 11):
+            p.cdp("Input.dispatchTouchEvent", type="touchMove",
+                  touchPoints=[{"x": 150 - 10 * step, "y": y}, {"x": 240 + 10 * step, "y": y}])
+        p.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        page.wait_for(lambda: on_screen(p)["scale"] > seen["scale"] * 1.5, "zoomed in on a phone", 10)
 
 page.main(test)
