@@ -22,6 +22,7 @@ file of the page that no part claims, or a library the link took that no part kn
 the script.
 """
 
+import glob
 import hashlib
 import json
 import os
@@ -40,6 +41,12 @@ EMSCRIPTEN = '/usr/share/emscripten'
 EMSCRIPTEN_LIBS = EMSCRIPTEN + '/cache/sysroot/lib/wasm32-emscripten'
 EMSCRIPTEN_COPYRIGHT = '/usr/share/doc/emscripten/copyright'
 WASM = 'paaszondag.wasm'
+# What web/toolchain.sh applies to Qt, each with what it is for.
+OUR_QT_PATCHES = {
+    'web/qtbase-accessible-names.patch': 'so that the elements it puts into the page\'s accessibility '
+                                         'tree for radio buttons, check boxes and text fields carry their names',
+    'web/qtbase-canvas-after-zoom.patch': 'so that a window is drawn whole after a zoom',
+}
 JS = 'paaszondag.js'
 
 # Qt's static libraries as the link names them, and the CMake target each was built by.
@@ -193,8 +200,8 @@ def qt_components(notice, legal, sources, shipped, targets):
     texts = [notice.licence_file(lgpl, 'LGPL-3.0-only.txt'), notice.licence_file(gpl, 'GPL-3.0-only.txt'), debian]
     qt_version = upstream.split('+')[0]
     source = common.source_of(sources, package, version)
-    changes = (common.source_patches(sources, package, version) + ' Ours: web/qtbase-accessible-names.patch '
-               'to the browser platform (below); configured as web/toolchain.sh says: static, '
+    changes = (common.source_patches(sources, package, version) + ' Ours: the patches to the browser platform '
+               '(below); configured as web/toolchain.sh says: static, '
                'single-threaded, only Core, Gui, Widgets and the browser platform, without the MIME '
                'database and Markdown.')
     copyright = common.lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors']
@@ -210,10 +217,8 @@ def qt_components(notice, legal, sources, shipped, targets):
                version=f'as in Qt {qt_version}', files=[WASM, JS, 'qtloader.js'],
                licence='GPL-3.0-only', licence_files=[texts[1], debian], copyright=copyright,
                homepage='https://www.qt.io/',
-               source=f'src/plugins/platforms/wasm/ in {source}, with web/qtbase-accessible-names.patch',
-               changes='Ours: web/qtbase-accessible-names.patch, so that the elements it puts into the '
-                       "page's accessibility tree for radio buttons, check boxes and text fields carry "
-                       'their names.',
+               source=f'src/plugins/platforms/wasm/ in {source}, with {" and ".join(OUR_QT_PATCHES)}',
+               changes='Ours: ' + '; '.join(f'{name}, {why}' for name, why in OUR_QT_PATCHES.items()) + '.',
                spdx_id='Qt-wasm-platform',
                note='Qt offers it under the GNU GPL version 3 (or a commercial licence), not the LGPL; '
                     'Paaszondag, under the GPL version 3 or later, may be combined with it.')
@@ -450,6 +455,9 @@ def main_notice(page, legal, record, tarball, components_out, shipped):
     with open(os.path.join(page, WASM), 'rb') as f:
         wasm_data = f.read()
     program_component(notice, root, version, commit)
+    applied = sorted(os.path.relpath(f, root) for f in glob.glob(os.path.join(root, 'web', 'qtbase-*.patch')))
+    if applied != sorted(OUR_QT_PATCHES):
+        raise SystemExit(f'notices.py: web/toolchain.sh applies {applied} to Qt; the notice names {sorted(OUR_QT_PATCHES)}')
     targets = qt_targets(archives, objects)
     qt_components(notice, legal, sources, shipped, targets)
     jpeg = [m for a, ms in archives.items() if os.path.basename(a) == 'libjpeg.a' for m in ms]

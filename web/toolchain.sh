@@ -117,11 +117,11 @@ web_build_qtbase() {
 web_toolchain() {
     local qt_version jpeg_version emscripten_version recipe cache
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag
-    # The recipe: the build functions as bash sees them (comments left out), our patch to Qt
-    # without its header, what keeps the licences, and emscripten with the compiler it
+    # The recipe: the build functions as bash sees them (comments left out), our patches to
+    # Qt without their headers, what keeps the licences, and emscripten with the compiler it
     # drives, whose update changes the code.
     recipe=$({ declare -f web_reproducibly web_build_libjpeg_turbo web_build_qtbase
-               sed -n '/^diff /,$p' "$root/web/qtbase-accessible-names.patch"
+               sed -n '/^diff /,$p' "$root"/web/qtbase-*.patch
                cat "$root/windows/keep_legal.py" "$root/web/style_hash.py"
                dpkg-query -W -f='${Package} ${Version}\n' emscripten clang-19 lld-19 binaryen
              } | sha256sum | cut -c1-12)
@@ -164,7 +164,10 @@ build_web_toolchain() {
     (cd "$work" && dpkg-source -q --no-copy -x "$web_sources/qt6-base_${qt_version#*:}.dsc" "$qt_src" \
          && dpkg-source -q --no-copy -x "$web_sources/libjpeg-turbo_${jpeg_version#*:}.dsc" "$jpeg_src") \
          >"$work/source.log" 2>&1 || { cat "$work/source.log" >&2; return 1; }
-    patch -d "$qt_src" -p1 -s < "$root/web/qtbase-accessible-names.patch"
+    local change
+    for change in "$root"/web/qtbase-*.patch; do
+        patch -d "$qt_src" -p1 -s <"$change"
+    done
     web_build_libjpeg_turbo "$jpeg_src" "$web_prefix" "$work"
     web_build_qtbase "$qt_src" "$web_prefix" "$work"
     touch "$web_prefix/.complete"

@@ -8,8 +8,11 @@ desktop-sized page, at one CSS pixel to Qt's, and on a telephone, scaled to fit 
 user may zoom.
 usage: page_test.py PAGE FOLDER-FOR-THE-SCREENSHOTS"""
 
+import base64
 import json
 import os
+import shutil
+import subprocess
 
 import page
 
@@ -79,11 +82,32 @@ def on_screen(p):
                 frame: box(win), close: buttons.length ? box(buttons.at(-1)) : null, scale: v.scale};""")
 
 
+def drawn_whole(p, shot):
+    """Saves the main window's client area, as the browser draws it, to shot; fails where its
+    right or bottom edge is not the background picture, which is dark there, but the light
+    frame behind a canvas that the window's contents do not fill."""
+    area = p.js(page.SCREEN + """
+        const r = screen().querySelector('.qt-window .qt-window-contents').getBoundingClientRect();
+        return [r.x + scrollX, r.y + scrollY, r.width, r.height];""")
+    data = p.cdp("Page.captureScreenshot", clip=dict(zip(("x", "y", "width", "height"), area), scale=1))["data"]
+    with open(shot, "wb") as f:
+        f.write(base64.b64decode(data))
+    for edge, crop in (("right", "4x100%+0+0"), ("bottom", "100%x4+0+0")):
+        gravity = "east" if edge == "right" else "south"
+        mean = float(subprocess.run(["convert", shot, "-gravity", gravity, "-crop", crop, "+repage",
+                                     "-colorspace", "gray", "-format", "%[fx:mean]", "info:"],
+                                    capture_output=True, text=True, check=True).stdout)
+        page.check(mean < 0.5, f"the window's {edge} edge is light ({mean:.2f} of white): "
+                               f"its contents do not fill it ({shot})")
+
+
 def inside(rect, outer):
     return outer[0] <= rect[0] and rect[2] <= outer[2] and outer[1] <= rect[1] and rect[3] <= outer[3]
 
 
 def test(folder, shots):
+    if shutil.which("convert") is None:
+        page.skip("convert is not installed (imagemagick)")
     os.makedirs(shots, exist_ok=True)
     with page.serve(folder) as (origin, served), page.Page(origin, "nl-NL") as p:
         page.check(p.driver.title == "Morvaldi", f"the page's title is {p.driver.title!r}")
@@ -95,6 +119,7 @@ def test(folder, shots):
         p.driver.save_screenshot(os.path.join(shots, "page.png"))
         shot = os.path.join(shots, "window.png")
         p.js(page.SCREEN + "return screen().querySelector('.qt-window')").screenshot(shot)
+        drawn_whole(p, os.path.join(shots, "client.png"))
         use(p)
         urls = requests(p, origin)
         policy = p.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content")
@@ -124,6 +149,7 @@ def test(folder, shots):
         p.type("2024")
         p.keys("b", alt=True)
         page.wait_for(lambda: p.memo() == ["Paaszondag in het jaar 2024 is de 31de Maart."], "2024 on a phone")
+        drawn_whole(p, os.path.join(shots, "phone-window.png"))
         shot = os.path.join(shots, "phone.png")
         p.driver.save_screenshot(shot)
         print(f"on a 390 x 844 telephone at scale {seen['scale']:.3f} the window's frame lies at {frame}, "
