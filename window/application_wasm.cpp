@@ -7,6 +7,8 @@
 
 #include "platform.h"
 
+#include "accessibility.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
@@ -16,6 +18,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -168,6 +171,22 @@ private:
     QSet<QObject *> m_placed;
 };
 
+// On the desktop a screen reader reads a box out as it opens; Qt's elements for the page's
+// screen readers do not say it, so the page's live region does: its caption, then its text.
+class TBoxesReadOut : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                Announce(box, box->windowTitle() + QLatin1Char('\n') + box->text());
+        return false;
+    }
+};
+
 } // namespace
 
 void AfterConnecting()
@@ -188,6 +207,7 @@ void AfterConnecting()
     // the 9 points of the desktop's, as on Linux and Windows.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     qApp->installEventFilter(new TDesktopWindows(qApp));
+    qApp->installEventFilter(new TBoxesReadOut(qApp));
     emscripten_set_mousedown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, KeepTheKeyboardInTheBox);
     // The page's event loop never returns from exec(): closing the window ends the program
     // here, with exit code 0, and the page says so.

@@ -4,8 +4,8 @@
 """What a screen reader meets in the page, read from Chromium's own accessibility tree (the
 DevTools protocol's Accessibility.getFullAXTree): the window's controls with their Dutch
 names, and the answers, which the page's live region announces as the program writes them:
-the sentence, then the four feast days without the separator line; the same year twice is
-announced twice, and a year that gets an error box announces nothing."""
+the sentence, then the four feast days without the separator line, and each box as it
+opens, its caption and its text; the same answer or box twice is announced twice."""
 
 import os
 
@@ -24,12 +24,17 @@ SENTENCE = ["Paaszondag in het jaar 2024 is de 31de Maart."]
 FEASTS = ["Aswoensdag: 14-02-2024", "Hemelvaartsdag: 09-05-2024", "Pinkstermaandag: 20-05-2024",
           "Sacrementsdag: 30-05-2024"]
 
-# what is typed, the key that asks, what the live region says after it (None: as before).
+ERROR = ["ERROR!", "De invoer moet een jaartal zijn!"]
+
+# what is typed, the key that asks, what the live region says after it, and the box it opens.
 STEPS = [
-    ("2024", "b", SENTENCE),
-    (None, "a", FEASTS),
-    ("2024", "b", SENTENCE),
-    ("2024x", "b", None),
+    ("2024", "b", SENTENCE, None),
+    (None, "a", FEASTS, None),
+    ("2024", "b", SENTENCE, None),
+    ("2024x", "b", ERROR, ERROR),
+    ("2024x", "b", ERROR, ERROR),
+    ("0", "b", ["paaszondag", "Invalid argument to date encode."], ["paaszondag", "Invalid argument to date encode."]),
+    ("2025", "b", ["Paaszondag in het jaar 2025 is de 20de April."], None),
 ]
 
 
@@ -84,22 +89,20 @@ def test(folder, shots):
                   if (value(n, "role"), value(n, "name")) in CONTROLS]
         page.check(Tree(p).announced() == [], f"announced before anything was asked: {Tree(p).announced()}")
         before = []
-        for text, key, expected in STEPS:
+        for text, key, expected, box in STEPS:
             if text is not None:
                 p.set_year(text)
             p.keys(key, alt=True)
-            if expected is None:
-                p.wait_for_box("ERROR!", "De invoer moet een jaartal zijn!")
-                p.close_box("ENTER")
-                now = Tree(p).announced()
-                page.check(now == before, f"{text!r}: the live region changed to {now}")
-                continue
+            if box:
+                p.wait_for_box(*box)
             # New text nodes with that text: read out again, even where the text is the same.
             now = page.wait_for(lambda: announced_anew(p, expected, before),
                                 f"{text!r} Alt+{key.upper()}: {expected} announced anew "
                                 f"(the live region says {Tree(p).announced()})")
-            report.append(f"status (live polite) after Alt+{key.upper()}: " + " | ".join(t for _, t in now))
+            report.append(f"status (live polite) after {text or ''} Alt+{key.upper()}: " + " | ".join(t for _, t in now))
             before = now
+            if box:
+                p.close_box("ENTER")
         os.makedirs(shots, exist_ok=True)
         with open(os.path.join(shots, "accessibility-tree.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(report) + "\n")
