@@ -45,6 +45,8 @@ WASM = 'paaszondag.wasm'
 OUR_QT_PATCHES = {
     'web/qtbase-accessible-names.patch': 'so that the elements it puts into the page\'s accessibility '
                                          'tree for radio buttons, check boxes and text fields carry their names',
+    'web/qtbase-accessible-elements-anew.patch': 'so that a box\'s elements there are its own, not '
+                                                 'those of a box before it',
     'web/qtbase-canvas-after-zoom.patch': 'so that a window is drawn whole after a zoom',
 }
 JS = 'paaszondag.js'

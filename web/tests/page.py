@@ -242,11 +242,12 @@ class Page:
         """The one box open, with that caption and text, and no other."""
         seen = []
 
+        # Qt fills in a box's elements one by one: its caption may come before its text.
         def shown():
             seen[:] = self.boxes()
-            return seen if any(box.caption == caption for box in seen) else None
+            return seen if any(box.caption == caption and text in box.texts for box in seen) else None
         try:
-            boxes = wait_for(shown, f"a box {caption!r}")
+            boxes = wait_for(shown, f"a box {caption!r} that says {text[:60]!r}")
         except Failure as failure:
             raise Failure(f"{failure}; open: {[(box.caption, box.texts) for box in seen]}") from None
         check(len(boxes) == 1, f"{len(boxes)} boxes open: {[b.caption for b in boxes]}")
