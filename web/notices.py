@@ -417,13 +417,7 @@ def write_notice(notice, version, tarball, tarball_sha256, sources, toolchain):
            f'    SHA-256 {tarball_sha256}',
            'It holds the Paaszondag source at the commit named below, with the recipe that built',
            'the page, and these Debian source packages:']
-    held = sorted(f[:-len('.dsc')].replace('_', ' ', 1) for f in os.listdir(sources) if f.endswith('.dsc'))
-    out += [f'    {name}' for name in held]
-    missing = sorted(common.unreachable(sources))
-    if missing:
-        out += ['The mirror it was built from did not have these whole, so the file does not hold',
-                "them; Debian's snapshot archive keeps them for good:"]
-        out += [f'    {p} {v}: {common.snapshot(p, v)}' for p, v in missing]
+    out += common.sources_held(sources)
     out += ['',
             'Qt and the other libraries are linked into paaszondag.wasm statically. To run the page',
             'with a changed Qt (or any other part changed), unpack the sources tarball, change the',

@@ -459,6 +459,19 @@ def unreachable(sources):
         return {tuple(line.split()) for line in f if line.strip()}
 
 
+def sources_held(sources):
+    """The notice's lines on the source packages in sources: each one the sources tarball
+    holds, then those the mirror did not have whole, with where Debian keeps them."""
+    held = sorted(f[:-len('.dsc')].replace('_', ' ', 1) for f in os.listdir(sources) if f.endswith('.dsc'))
+    out = [f'    {name}' for name in held]
+    missing = sorted(unreachable(sources))
+    if missing:
+        out += ['The mirror it was built from did not have these whole, so the file does not hold',
+                "them; Debian's snapshot archive keeps them for good:"]
+        out += [f'    {package} {version}: {snapshot(package, version)}' for package, version in missing]
+    return out
+
+
 def source_of(sources, package, version):
     """The notice's Source line for a Debian source package: in the sources tarball, or where
     Debian's snapshot archive has it when this machine's mirror did not."""
@@ -746,13 +759,7 @@ def write_notice(notice, version, tarball, tarball_sha256, sources):
            f'    SHA-256 {tarball_sha256}',
            'It holds the Paaszondag source at the commit named below, with the recipe that built',
            'everything here and the change made to Qt, and these Debian source packages:']
-    held = sorted(f[:-len('.dsc')].replace('_', ' ', 1) for f in os.listdir(sources) if f.endswith('.dsc'))
-    out += [f'    {name}' for name in held]
-    missing = sorted(unreachable(sources))
-    if missing:
-        out += ['The mirror it was built from did not have these whole, so the file does not hold',
-                "them; Debian's snapshot archive keeps them for good:"]
-        out += [f'    {package} {version_}: {snapshot(package, version_)}' for package, version_ in missing]
+    out += sources_held(sources)
     out += ['Each part below says where its own source is. If you got this program without the',
             'source, ask whoever gave it to you for it: the GNU GPL and LGPL oblige them to give it',
             'to you.',

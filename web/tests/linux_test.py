@@ -7,7 +7,6 @@ of a pixel) and the year field's frame and caret (in the page the window has the
 Linux window, on a display without a window manager, does not). Leaves linux.png, web.png, the
 difference and all three side by side (beside-linux.png) for a person to look at."""
 
-import base64
 import os
 import shutil
 import subprocess
@@ -32,12 +31,7 @@ def test(folder, program, project, shots):
                              capture_output=True, text=True, timeout=90, check=False)
     page.check(started.returncode == 0, f"the Linux program's screenshot: {started.stderr}")
     with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL") as p:
-        area = p.js(page.SCREEN + """
-            const r = screen().querySelector('.qt-window .qt-window-contents').getBoundingClientRect();
-            return [r.x, r.y, r.width, r.height];""")
-        shot = p.cdp("Page.captureScreenshot", clip=dict(zip(("x", "y", "width", "height"), area), scale=1))
-    with open(web, "wb") as f:
-        f.write(base64.b64decode(shot["data"]))
+        p.save_client_area(web)
     sizes = [subprocess.run(["identify", "-format", "%wx%h", image], capture_output=True, text=True,
                             check=True).stdout for image in (linux, web)]
     page.check(sizes[0] == sizes[1], f"the Linux window's client area is {sizes[0]}, the page's {sizes[1]}")

@@ -17,12 +17,8 @@ if ! /usr/bin/python3 -c 'import license_expression' 2>/dev/null || [ ! -f /usr/
 fi
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 # The page's name and version, from its zip (the build folder may be a copy, without CMake's).
 zips=("$build"/paaszondag-*-web.zip)
 if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag-VERSION-web.zip in $build"; fi
@@ -42,26 +38,16 @@ for file in paaszondag.html paaszondag.js paaszondag.wasm qtloader.js start.js p
     cmp -s "$folder/$file" "$build/$file" || fail "the zip's $file is not the page's"
 done
 
-python3 - "$folder" "$build/link-record.txt" <<'PY' || fail "the notice does not cover what the page is made of"
+PYTHONPATH="$root/tests" python3 - "$folder" "$build/link-record.txt" <<'PY' || fail "the notice does not cover what the page is made of"
 import os, re, sys
+import notice_parts
 folder, record = sys.argv[1:3]
 shipped = sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, fs in os.walk(folder) for f in fs)
 notice = open(os.path.join(folder, 'NOTICE.txt'), encoding='utf-8').read()
 assert '\r' not in notice, 'NOTICE.txt has CR line ends'
 parts, claimed, texts = {}, set(), set()
-for block in notice.split('-' * 78)[1:]:
-    title = block.strip('\n').splitlines()[0]
-    fields, field = {}, None
-    for line in block.splitlines():
-        m = re.match(r'  (\w+):\s+(.*)', line)
-        if m:
-            field = m.group(1)
-            fields.setdefault(field, []).append(m.group(2))
-        elif line.startswith('             ') and field:
-            fields[field].append(line.strip())
-    for key in ('Version', 'Files', 'Licence', 'Texts', 'Copyright', 'Source'):
-        assert key in fields, f'{title}: no {key}'
-    files = {f.strip() for f in ', '.join(fields['Files']).split(',')}
+for title, fields in notice_parts.parts(notice):
+    files = notice_parts.files(fields)
     parts[title] = (files, fields['Licence'][0])
     claimed |= files
     texts |= set(fields['Texts'])

@@ -7,6 +7,7 @@ back from what the browser shows: its accessibility tree (which Qt fills with el
 page once the screen reader is enabled, as a screen reader user does), the title, screenshots.
 Every wait is bounded; a test whose tools are missing exits with 77."""
 
+import base64
 import contextlib
 import functools
 import http.server
@@ -326,15 +327,30 @@ class Page:
         from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.driver, duration=0).send_keys(text).perform()
 
-    def client_origin(self, title="Morvaldi"):
-        """Where the client area of the window with that title lies in the page."""
+    def client_area(self, title="Morvaldi"):
+        """Where the client area of the window with that title lies in what the browser shows
+        of the page: [left, top, width, height]."""
         rect = self.js(SCREEN + """
             const win = [...screen().querySelectorAll('.qt-window')]
                 .find(w => w.querySelector('.window-name')?.textContent === arguments[0]);
             const r = win?.querySelector('.qt-window-contents')?.getBoundingClientRect();
-            return r ? [r.left, r.top] : null;""", title)
+            return r ? [r.left, r.top, r.width, r.height] : null;""", title)
         check(rect, f"no window titled {title!r} in the page")
         return rect
+
+    def client_origin(self, title="Morvaldi"):
+        """Where the client area of the window with that title lies in the page."""
+        return self.client_area(title)[:2]
+
+    def save_client_area(self, path, title="Morvaldi"):
+        """The client area of the window with that title, as the browser draws it, saved to
+        path (from the whole page, so that a scaled or scrolled page gives it whole)."""
+        left, top, width, height = self.client_area(title)
+        scroll_x, scroll_y = self.js("return [scrollX, scrollY]")
+        shot = self.cdp("Page.captureScreenshot", clip={"x": left + scroll_x, "y": top + scroll_y,
+                                                         "width": width, "height": height, "scale": 1})
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
 
     def click(self, x, y, title="Morvaldi"):
         """A mouse click at (x, y) of the client area of the window with that title."""

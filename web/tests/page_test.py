@@ -8,7 +8,6 @@ desktop-sized page, at one CSS pixel to Qt's, and on a telephone, scaled to fit 
 user may zoom.
 usage: page_test.py PAGE FOLDER-FOR-THE-SCREENSHOTS"""
 
-import base64
 import json
 import os
 import shutil
@@ -86,14 +85,8 @@ def drawn_whole(p, shot):
     """Saves the main window's client area, as the browser draws it, to shot; fails where its
     right or bottom edge is not the background picture, which is dark there, but the light
     frame behind a canvas that the window's contents do not fill."""
-    area = p.js(page.SCREEN + """
-        const r = screen().querySelector('.qt-window .qt-window-contents').getBoundingClientRect();
-        return [r.x + scrollX, r.y + scrollY, r.width, r.height];""")
-    data = p.cdp("Page.captureScreenshot", clip=dict(zip(("x", "y", "width", "height"), area), scale=1))["data"]
-    with open(shot, "wb") as f:
-        f.write(base64.b64decode(data))
-    for edge, crop in (("right", "4x100%+0+0"), ("bottom", "100%x4+0+0")):
-        gravity = "east" if edge == "right" else "south"
+    p.save_client_area(shot)
+    for edge, gravity, crop in (("right", "east", "4x100%+0+0"), ("bottom", "south", "100%x4+0+0")):
         mean = float(subprocess.run(["convert", shot, "-gravity", gravity, "-crop", crop, "+repage",
                                      "-colorspace", "gray", "-format", "%[fx:mean]", "info:"],
                                     capture_output=True, text=True, check=True).stdout)

@@ -13,12 +13,8 @@ unshare --net true 2>/dev/null || { echo "skipped: cannot make a namespace witho
 [ "$(. /etc/os-release && echo "${ID:-}-${VERSION_ID:-}")" = debian-13 ] \
     || { echo "skipped: the sources build on Debian 13 (tools/debian13 makes a root of it)"; exit 77; }
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/harness.sh
+source "$(dirname "$0")/../../tests/harness.sh"
 zips=("$build"/paaszondag-*-web.zip)
 if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag-VERSION-web.zip in $build"; fi
 name=$(basename "${zips[0]}" -web.zip)

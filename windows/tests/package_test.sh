@@ -32,26 +32,17 @@ echo "zip: $(wc -l <"$work/zip.list") files; installer: $(wc -l <"$work/setup.li
 # The installer writes the uninstaller too; otherwise it holds what the zip holds.
 grep -vx uninstall.exe "$work/setup.list" | diff "$work/zip.list" - || fail "the zip and the installer hold different files"
 
-python3 - "$folder" "$work/zip.list" "$work/setup.list" <<'PY' || fail "the notice does not cover what is shipped"
-import os, re, sys
+PYTHONPATH="$root/tests" python3 - "$folder" "$work/zip.list" "$work/setup.list" <<'PY' || fail "the notice does not cover what is shipped"
+import os, sys
+import notice_parts
 folder = sys.argv[1]
 shipped = sorted(set(open(sys.argv[2]).read().split()) | set(open(sys.argv[3]).read().split()))
 raw = open(os.path.join(folder, 'NOTICE.txt'), 'rb').read()
 assert b'\r\n' in raw and b'\n' not in raw.replace(b'\r\n', b''), 'NOTICE.txt is not CRLF throughout'
 notice = raw.decode('utf-8').replace('\r\n', '\n')
 claimed, texts = set(), set()
-for block in notice.split('-' * 78)[1:]:
-    fields, field = {}, None
-    for line in block.splitlines():
-        m = re.match(r'  (\w+):\s+(.*)', line)
-        if m:
-            field = m.group(1)
-            fields.setdefault(field, []).append(m.group(2))
-        elif line.startswith('             ') and field:
-            fields[field].append(line.strip())
-    for key in ('Version', 'Files', 'Licence', 'Texts', 'Copyright', 'Source'):
-        assert key in fields, f'a part of the notice has no {key}: {block[:60]!r}'
-    claimed |= {f.strip().replace('\\', '/') for f in ', '.join(fields['Files']).split(',')}
+for _, fields in notice_parts.parts(notice):
+    claimed |= {f.replace('\\', '/') for f in notice_parts.files(fields)}
     texts |= {t.replace('\\', '/') for t in fields['Texts'] if not t.startswith('(')}
 own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
 unclaimed = sorted(set(shipped) - own - claimed)
