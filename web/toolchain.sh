@@ -106,7 +106,7 @@ web_build_qtbase() {
         web_reproducibly "$src" "$work" "$dst" cmake --build "$work/build-qtbase"
     cmake --install "$work/build-qtbase" --prefix "$dst" >/dev/null
     ninja -C "$work/build-qtbase" -t deps \
-        | python3 "$root/windows/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
+        | python3 "$root/cross/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
     # What the page's policy allows of Qt's styles, read from the source it was built from.
     python3 "$root/web/style_hash.py" "$src" >"$dst/qt-style-source.txt"
 }
@@ -122,7 +122,7 @@ web_toolchain() {
     # drives, whose update changes the code.
     recipe=$({ declare -f web_reproducibly web_build_libjpeg_turbo web_build_qtbase
                sed -n '/^diff /,$p' "$root"/web/qtbase-*.patch
-               cat "$root/windows/keep_legal.py" "$root/web/style_hash.py"
+               cat "$root/cross/keep_legal.py" "$root/web/style_hash.py"
                dpkg-query -W -f='${Package} ${Version}\n' emscripten clang-19 lld-19 binaryen
              } | sha256sum | cut -c1-12)
     qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)

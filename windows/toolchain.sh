@@ -41,7 +41,7 @@ fetch_sources() {
         if ! (cd "$dir" && apt-get source -qq --download-only --only-source "$wanted") >"$dir.log" 2>&1 \
             && [ ! -f "$dsc" ]; then
             apt-cache showsrc --only-source "$package" \
-                | python3 "$root/tools/dsc-from-index.py" "$version" "$dsc"
+                | python3 "$root/cross/dsc-from-index.py" "$version" "$dsc"
         fi
         if (cd "$dir" && dpkg-source --no-copy -x "${dsc##*/}" "$dir.check") >>"$dir.log" 2>&1; then
             rm -rf "$dir.check"
@@ -150,7 +150,7 @@ build_qtbase() {
     # What a notice about the DLLs needs, kept before the source goes: every component's
     # attribution and licence, and which of them the build compiled into which library.
     ninja -C "$work/build-qtbase" -t deps \
-        | python3 "$root/windows/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
+        | python3 "$root/cross/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
 }
 
 # windows_toolchain: sets windows_prefix to the cached tree, building it first if it is not
@@ -164,7 +164,7 @@ windows_toolchain() {
     # file, the patch without its header, what keeps the licences, and the cross compiler
     # with its runtime and tools, whose update changes every DLL.
     recipe=$({ declare -f reproducibly build_libjpeg_turbo build_qtbase
-               cat "$root/windows/toolchain.cmake" "$root/windows/keep_legal.py"
+               cat "$root/windows/toolchain.cmake" "$root/cross/keep_legal.py"
                sed -n '/^diff /,$p' "$root/windows/qtbase-without-wintab.patch"
                dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
                    gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev binutils-mingw-w64-x86-64

@@ -3,16 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sizes, first frame and peak memory of the web page and of its baseline, the empty window,
-# for each build-web-NAME that bench/web/build.sh made; on Debian 13, or in its root. Sizes:
+# for each build-web-NAME that web/bench/build.sh made; on Debian 13, or in its root. Sizes:
 # each file the page loads, raw, gzip -9 and brotli -q 11. Then RUNS rounds of Debian's
-# headless Chromium over every page in turn (bench/web/first_frame.py).
-# usage: bash bench/web/run.sh RUNS NAME...
+# headless Chromium over every page in turn (web/bench/first_frame.py).
+# usage: bash web/bench/run.sh RUNS NAME...
 # shellcheck source=tools/common.sh
 source "$(dirname "$0")/../../tools/common.sh"
-[ $# -ge 2 ] || { echo "usage: bash bench/web/run.sh RUNS NAME..." >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: bash web/bench/run.sh RUNS NAME..." >&2; exit 2; }
 # shellcheck disable=SC2034 # read by needs_debian_13
 debian13_downloads=(none)
-needs_debian_13 build-web bench/web/run.sh "$@"
+needs_debian_13 build-web web/bench/run.sh "$@"
 ensure_packages chromium brotli gzip python3
 runs=$1
 shift
@@ -34,7 +34,7 @@ size_row() {
 
 for name in "$@"; do
     dir="$root/build-web-$name"
-    [ -f "$dir/bare_window.html" ] || { echo "run.sh: no $dir; run bash bench/web/build.sh $name" >&2; exit 1; }
+    [ -f "$dir/bare_window.html" ] || { echo "run.sh: no $dir; run bash web/bench/build.sh $name" >&2; exit 1; }
     for file in "$dir"/{paaszondag,bare_window}.{html,js,wasm} "$dir"/{qtloader.js,start.js,paaszondag.png}; do
         [ "$(jobs -rp | wc -l)" -lt 6 ] || wait -n
         measure "$file" &
@@ -54,4 +54,4 @@ for name in "$@"; do
     done
 done
 echo "== First frame and peak memory in $(chromium --version 2>/dev/null)"
-python3 "$root/bench/web/first_frame.py" "$runs" /usr/lib/chromium/chromium "$root" "${pages[@]}"
+python3 "$root/web/bench/first_frame.py" "$runs" /usr/lib/chromium/chromium "$root" "${pages[@]}"

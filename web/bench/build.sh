@@ -2,22 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the web page and its baseline, the empty window (bench/web/bare_window.cmake), into
+# Builds the web page and its baseline, the empty window (web/bench/bare_window.cmake), into
 # build-web-NAME, configured as web/build configures build-web, with LINK-FLAGS added to
-# both; on Debian 13, or in the Debian 13 root, where the folder stays for bench/web/run.sh.
-# usage: bash bench/web/build.sh NAME [LINK-FLAGS]
+# both; on Debian 13, or in the Debian 13 root, where the folder stays for web/bench/run.sh.
+# usage: bash web/bench/build.sh NAME [LINK-FLAGS]
 # shellcheck source=tools/common.sh
 source "$(dirname "$0")/../../tools/common.sh"
 # shellcheck source=web/toolchain.sh
 source "$root/web/toolchain.sh"
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: bash bench/web/build.sh NAME [LINK-FLAGS]" >&2
+    echo "usage: bash web/bench/build.sh NAME [LINK-FLAGS]" >&2
     exit 2
 fi
 name=$1 link_flags=${2:-}
 # shellcheck disable=SC2034 # read by needs_debian_13
 debian13_downloads=(none)
-needs_debian_13 "build-web-$name" bench/web/build.sh "$@"
+needs_debian_13 "build-web-$name" web/bench/build.sh "$@"
 ensure_packages "${web_packages[@]}"
 web_toolchain
 dir="$root/build-web-$name"
