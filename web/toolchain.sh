@@ -9,9 +9,10 @@
 # sets web_prefix to the cached tree and web_emsdk to the folder Qt's CMake files ask for
 # in EMSDK.
 
-# The Windows toolchain's helpers: the source packages, deb-src and the progress lines.
-# shellcheck source=windows/toolchain.sh
-source "$root/windows/toolchain.sh"
+# shellcheck source=cross/toolchain.sh
+source "$root/cross/toolchain.sh"
+# shellcheck disable=SC2034 # read by cross/toolchain.sh
+toolchain_target=wasm32-emscripten
 
 # shellcheck disable=SC2034 # used by web/build
 web_packages=(emscripten cmake ninja-build dpkg-dev xz-utils python3 qt6-base-dev
@@ -33,36 +34,17 @@ make_emsdk() {
     printf "EMSCRIPTEN_ROOT = '%s'\n" "$(realpath -m --relative-to="$1" "$emscripten_root")" >"$1/.emscripten"
 }
 
-# As windows/toolchain.sh's reproducibly, for the browser: folders mapped away, the source
-# package's date.
-web_reproducibly() {
-    local src=$1 work=$2 dst=$3
-    shift 3
-    local map="-ffile-prefix-map=$work=/usr/src -ffile-prefix-map=$dst=/usr/wasm32-emscripten"
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp) \
-        CFLAGS="$map" CXXFLAGS="$map" "$@"
-}
-
 # Static, without SIMD (there is none in this build of it for wasm) and without the
 # programs, which only the package ships.
 web_build_libjpeg_turbo() {
     local src=$1 dst=$2 work=$3
-    web_reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-libjpeg" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$dst" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
-        -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF \
-        >"$work/libjpeg-configure.log" 2>&1 \
-        || { tail -n 40 "$work/libjpeg-configure.log" >&2; return 1; }
-    build_with_progress "$work/libjpeg-build.log" libjpeg-turbo \
-        web_reproducibly "$src" "$work" "$dst" cmake --build "$work/build-libjpeg" --target jpeg-static
+    build_libjpeg_turbo "$src" "$dst" "$work" \
+        -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+        -DWITH_SIMD=OFF -DWITH_JAVA=OFF -- --target jpeg-static
     # Only the library and its headers: its install would want the programs too.
     mkdir -p "$dst/lib" "$dst/include"
     cp "$work/build-libjpeg/libjpeg.a" "$dst/lib/"
     cp "$src"/{jpeglib.h,jmorecfg.h,jerror.h} "$work/build-libjpeg/jconfig.h" "$dst/include/"
-    local legal="$dst/legal/libjpeg-turbo"
-    mkdir -p "$legal/debian"
-    cp "$src"/{LICENSE.md,README.ijg} "$legal/"
-    cp "$src"/debian/{copyright,changelog} "$legal/debian/"
 }
 
 # Only what the page uses: Core, Gui and Widgets, the wasm platform (which needs OpenGL's
@@ -73,10 +55,7 @@ web_build_libjpeg_turbo() {
 # the same wherever the cache is.
 web_build_qtbase() {
     local src=$1 dst=$2 work=$3
-    local off=(sql network dbus printsupport concurrent xml testlib vulkan jpeg gif ico
-               mimetype_database textmarkdownreader textmarkdownwriter thread
-               system_zlib system_png system_freetype system_harfbuzz system_pcre2
-               system_doubleconversion)
+    local off=(testlib thread)
     # Widgets, dialogs, formats and models that nothing here shows or reads (bench/README.md).
     off+=(combobox listview treeview tableview itemviews completer spinbox
           progressbar rubberband sizegrip stackedwidget statustip standarditemmodel
@@ -91,38 +70,25 @@ web_build_qtbase() {
           textodfwriter movie imageformat_bmp imageformat_ppm imageformat_xbm picture
           systemtrayicon sessionmanager undocommand undostack undogroup filesystemwatcher
           gestures jalalicalendar islamiccivilcalendar hijricalendar commandlineparser)
-    local flags=()
+    local flags=() feature
     for feature in "${off[@]}"; do flags+=("-DFEATURE_$feature=OFF"); done
-    EMSDK="$web_emsdk" web_reproducibly "$src" "$work" "$dst" cmake -S "$src" -B "$work/build-qtbase" -G Ninja \
+    EMSDK="$web_emsdk" build_qtbase "$src" "$dst" "$work" \
         -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-        -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON \
-        -DCMAKE_INSTALL_PREFIX=/usr/wasm32-emscripten -DQT_GENERATE_SBOM=ON -DQT_SBOM_GENERATE_JSON=OFF \
-        -DQT_SBOM_VERIFY=OFF -DQT_UNITY_BUILD=ON \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF "${flags[@]}" \
-        >"$work/qtbase-configure.log" 2>&1 \
-        || { tail -n 60 "$work/qtbase-configure.log" >&2; return 1; }
-    EMSDK="$web_emsdk" build_with_progress "$work/qtbase-build.log" qtbase \
-        web_reproducibly "$src" "$work" "$dst" cmake --build "$work/build-qtbase"
-    cmake --install "$work/build-qtbase" --prefix "$dst" >/dev/null
-    ninja -C "$work/build-qtbase" -t deps \
-        | python3 "$root/cross/keep_legal.py" "$src" "$dst/legal/qt6-base" "$work/build-qtbase"
+        -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON -DCMAKE_INSTALL_PREFIX=/usr/wasm32-emscripten \
+        "${flags[@]}"
     # What the page's policy allows of Qt's styles, read from the source it was built from.
     python3 "$root/web/style_hash.py" "$src" >"$dst/qt-style-source.txt"
 }
 
 # web_toolchain: sets web_prefix to the cached tree, building it first if it is not there,
-# with the Debian source packages it was built from in its sources/ folder. One build at a
-# time for each tree: a second caller waits for the first, then uses what it made.
+# with the Debian source packages it was built from in its sources/ folder.
 web_toolchain() {
     local qt_version jpeg_version emscripten_version recipe cache
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/paaszondag
-    # The recipe: the build functions as bash sees them (comments left out), our patches to
-    # Qt without their headers, what keeps the licences, and emscripten with the compiler it
-    # drives, whose update changes the code.
-    recipe=$({ declare -f web_reproducibly web_build_libjpeg_turbo web_build_qtbase
-               sed -n '/^diff /,$p' "$root"/web/qtbase-*.patch
-               cat "$root/cross/keep_legal.py" "$root/web/style_hash.py"
+    # The recipe: the build functions, our patches to Qt, what keeps the licences, and
+    # emscripten with the compiler it drives, whose update changes the code.
+    recipe=$({ recipe_text web_build_libjpeg_turbo web_build_qtbase -- "$root"/web/qtbase-*.patch \
+                   "$root/cross/keep_legal.py" "$root/web/style_hash.py"
                dpkg-query -W -f='${Package} ${Version}\n' emscripten clang-19 lld-19 binaryen
              } | sha256sum | cut -c1-12)
     qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -133,44 +99,20 @@ web_toolchain() {
     # Beside the tree, not in it: the path it holds depends on where the cache is.
     web_emsdk="$cache/web-emsdk"
     make_emsdk "$web_emsdk"
-    [ -f "$web_prefix/.complete" ] && return 0
-    mkdir -p "$cache"
-    local lock
-    exec {lock}>"$web_prefix.lock"
-    if ! flock -n "$lock"; then
-        echo "== Waiting for the web toolchain that another build is making in $web_prefix"
-        flock "$lock"
-    fi
-    if [ ! -f "$web_prefix/.complete" ]; then
-        build_web_toolchain
-    fi
-    exec {lock}>&-
+    in_cache "$web_prefix" build_web_toolchain
 }
 
 build_web_toolchain() {
     echo "== The web toolchain: Qt $qt_version and libjpeg-turbo $jpeg_version for emscripten"
     echo "   $emscripten_version, built once into $web_prefix"
-    local work="$web_prefix.work" started=$SECONDS
-    rm -rf "$work" "$web_prefix"
-    mkdir -p "$work" "$web_sources"
-    if [ -n "${PAASZONDAG_DEBIAN_SOURCES:-}" ]; then
-        cp "$PAASZONDAG_DEBIAN_SOURCES"/* "$web_sources/"
-    else
-        local packages
-        mapfile -t packages < <(web_shipped_sources)
-        with_apt fetch_sources "$web_sources" "${packages[@]}"
-    fi
-    local qt_src="$work/qt6-base" jpeg_src="$work/libjpeg-turbo"
-    (cd "$work" && dpkg-source -q --no-copy -x "$web_sources/qt6-base_${qt_version#*:}.dsc" "$qt_src" \
-         && dpkg-source -q --no-copy -x "$web_sources/libjpeg-turbo_${jpeg_version#*:}.dsc" "$jpeg_src") \
-         >"$work/source.log" 2>&1 || { cat "$work/source.log" >&2; return 1; }
-    local change
+    local work="$web_prefix.work" started=$SECONDS packages change
+    mapfile -t packages < <(web_shipped_sources)
+    toolchain_sources "$web_sources" "${packages[@]}"
+    unpack_sources "$web_sources" "$work" "$qt_version" "$jpeg_version"
     for change in "$root"/web/qtbase-*.patch; do
-        patch -d "$qt_src" -p1 -s <"$change"
+        patch -d "$work/qt6-base" -p1 -s <"$change"
     done
-    web_build_libjpeg_turbo "$jpeg_src" "$web_prefix" "$work"
-    web_build_qtbase "$qt_src" "$web_prefix" "$work"
-    touch "$web_prefix/.complete"
-    rm -rf "$work"
+    web_build_libjpeg_turbo "$work/libjpeg-turbo" "$web_prefix" "$work"
+    web_build_qtbase "$work/qt6-base" "$web_prefix" "$work"
     echo "== The web toolchain took $((SECONDS - started)) s"
 }
