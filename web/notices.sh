@@ -33,7 +33,7 @@ web_link_record() {
 }
 
 web_notices() {
-    local version name commit tree sources zip
+    local version name tree sources zip
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_web/CMakeCache.txt")
     name=paaszondag-$version
     sources="$build_web/$name-web-sources.tar"
@@ -43,25 +43,7 @@ web_notices() {
     # The source of everything in the page: the project at this commit, with its recipe, and
     # the Debian source packages the toolchain was built from.
     tree="$build_web/sources"
-    rm -rf "$tree"
-    mkdir -p "$tree/$name-web-sources/debian-sources"
-    if [ -n "$unpacked" ]; then
-        commit=$(sed -n 's/^commit //p' "$root/../COMMIT")
-        # The tree as unpacked, less what the builds made in it.
-        mkdir -p "$tree/$name-web-sources/$name"
-        (cd "$root" && tar --exclude='./build*' --exclude=__pycache__ -cf - .) \
-            | tar -xf - -C "$tree/$name-web-sources/$name"
-    else
-        # A git worktree's repository lies outside it, and so outside the Debian 13 root.
-        commit=$(git -C "$root" rev-parse HEAD 2>/dev/null) \
-            || { echo "web/build: $root is no git checkout that git can read here, and the sources tarball needs its commit; build from a clone, or from an unpacked sources tarball" >&2; return 1; }
-        if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
-            echo "web/build: the working tree has changes that are not committed; the sources tarball holds commit $commit without them" >&2
-        fi
-        git -C "$root" archive --format=tar --prefix="$name-web-sources/$name/" "$commit" | tar -x -C "$tree"
-    fi
-    printf 'commit %s\ndate %s\n' "$commit" "${SOURCE_DATE_EPOCH:-0}" >"$tree/$name-web-sources/COMMIT"
-    cp "$web_sources"/* "$tree/$name-web-sources/debian-sources/"
+    sources_tree "$tree" "$name-web-sources" "$name" "$web_sources" web/build
     local tools
     tools=$(dpkg-query -W -f='    ${Package} ${Version}\n' emscripten clang-19 lld-19 binaryen nodejs \
                 qt6-base-dev-tools cmake ninja-build)
@@ -69,8 +51,9 @@ web_notices() {
 The source of Paaszondag $version as a web page, commit $commit.
 
 $name/                 the program, and how its page is made: web/build,
-                       web/toolchain.sh and web/ (Qt and libjpeg-turbo are built
-                       from the Debian source packages below, unchanged)
+                       web/toolchain.sh and web/, and cross/, what it shares with
+                       the Windows build (Qt and libjpeg-turbo are built from the
+                       Debian source packages below, with the patches in web/)
 COMMIT                 the commit and its date, which the build stamps into the files
 debian-sources/        the Debian source packages of what the page is made of: Qt and
                        libjpeg-turbo, built from them; emscripten, whose C and C++
@@ -93,10 +76,7 @@ debian-sources/ in place of the original, remove the toolchain from
 \${XDG_CACHE_HOME:-~/.cache}/paaszondag/web-* and run the command above: the toolchain is
 built again from debian-sources/, and the page linked against it.
 EOF
-    tar --create --file="$sources" --directory="$tree" --sort=name --format=gnu \
-        --mtime="@${SOURCE_DATE_EPOCH:-0}" --owner=0 --group=0 --numeric-owner --mode=u+w,go-w,a+rX \
-        "$name-web-sources"
-    rm -rf "$tree"
+    pack_sources "$tree" "$name-web-sources" "$sources"
 
     web_link_record "$build_web/link-record.txt"
     # Nothing written into the tree, which an unpacked sources tarball packs again.
