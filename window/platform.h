@@ -3,8 +3,9 @@
 
 #pragma once
 
-// What starting and ending take on each window system: application_unix.cpp and
-// application_win.cpp each define these, and the build picks one.
+// What starting and ending take on each window system: application_unix.cpp,
+// application_win.cpp and application_wasm.cpp (the browser) each define these, and the
+// build picks one.
 
 #include <cstdio>
 
