@@ -8,6 +8,7 @@
 //   hicolor/N.png    the window icon again, one file a size, for the desktop's icon theme
 //   hicolor/scalable.svg  the same, scalable
 //   kalender.ico     the same sizes in one icon file, for the Windows executable
+//   web/N.png        the same, at the sizes an installed web page asks for
 // Run through the build: cmake --build build --target pictures
 
 #include <QGuiApplication>
@@ -29,6 +30,8 @@ namespace {
 // The window icon's sizes, and the sizes the desktop's icon theme gets.
 const int IconSizes[] = {16, 24, 32, 48, 128};
 const int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// What browsers ask of an installed web page (its manifest).
+const int WebIconSizes[] = {192, 512};
 
 QImage Background()
 {
@@ -305,5 +308,8 @@ int main(int argc, char **argv)
         iconSizes << CalendarPage(size);
     ok = ok && Write(folder + QStringLiteral("kalender.ico"), Ico(iconSizes));
     ok = ok && Write(folder + QStringLiteral("hicolor/scalable.svg"), CalendarSvg());
+    QDir(folder).mkpath(QStringLiteral("web"));
+    for (const int size : WebIconSizes)
+        ok = ok && Write(folder + QStringLiteral("web/%1.png").arg(size), Png(CalendarPage(size)));
     return ok ? 0 : 1;
 }

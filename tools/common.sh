@@ -114,12 +114,21 @@ ensure_packages() {
 }
 
 # ensure_packages' part that holds apt. (Run by with_apt, where a failure does not end the
-# script by itself.)
+# script by itself.) No service that a package brings is started while it installs (the
+# tests start their own nginx, on loopback, not one on port 80 of this machine), unless this
+# system already says which may start.
 install_packages() {
+    local policy=/usr/sbin/policy-rc.d made= status=0
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\n# Made by Paaszondag'"'"'s ensure_packages while it installs.\nexit 101\n' \
+            | "${as_root[@]}" tee "$policy" >/dev/null && "${as_root[@]}" chmod 0755 "$policy" && made=1
+    fi
     "${as_root[@]}" apt-get update -qq \
         && wait_for_package_manager "${as_root[@]}" \
         && DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-               -o DPkg::Lock::Timeout="$apt_lock_seconds" "$@" >/dev/null
+               -o DPkg::Lock::Timeout="$apt_lock_seconds" "$@" >/dev/null || status=$?
+    [ -z "$made" ] || "${as_root[@]}" rm -f "$policy"
+    return "$status"
 }
 
 # What the program alone needs to build; the tests and benchmarks need more.

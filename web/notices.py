@@ -394,12 +394,13 @@ def program_component(notice, root, version, commit):
     texts = [notice.licence_file(os.path.join(root, 'LICENSES/GPL-3.0-or-later.txt'), 'GPL-3.0-or-later.txt'),
              notice.licence_file(os.path.join(root, 'LICENSES/Bitstream-Vera.txt'), 'Bitstream-Vera.txt')]
     notice.add(name='Paaszondag', version=f'{version} (commit {commit})',
-               files=['paaszondag.html', 'start.js', 'paaszondag.png', WASM, JS],
+               files=['paaszondag.html', 'start.js', 'sw.js', 'paaszondag.webmanifest', 'paaszondag.png',
+                      'paaszondag-192.png', 'paaszondag-512.png', WASM, JS],
                licence='GPL-3.0-or-later AND Bitstream-Vera', licence_files=texts,
                copyright=['2026 The Paaszondag developers', '2003 Bitstream, Inc.'],
                homepage='', source='the project tree at that commit (git archive), in the sources tarball',
                changes=None, spdx_id='Paaszondag',
-               note='The digits of the calendar icon (paaszondag.png) are drawn from the glyphs of DejaVu '
+               note='The digits of the calendar icon (paaszondag*.png) are drawn from the glyphs of DejaVu '
                     'Sans Bold (Bitstream Vera licence).')
 
 
@@ -440,7 +441,21 @@ def toolchain_line():
         check=True, capture_output=True, text=True).stdout.split('\n')[:-1])
 
 
+def served_names():
+    """{file as built: [its files as served]}, where web/site.py gave the page's files other
+    names and compressed copies, and the same for each file by its first served name."""
+    path = os.environ.get('PAASZONDAG_SERVED_AS')
+    if not path:
+        return {}
+    with open(path, encoding='utf-8') as f:
+        served = json.load(f)
+    return {**served, **{files[0]: files for files in served.values()}}
+
+
 def main_notice(page, legal, record, tarball, components_out, shipped):
+    global WASM, JS
+    served = served_names()
+    WASM, JS = (served.get(name, [name])[0] for name in ('paaszondag.wasm', 'paaszondag.js'))
     sources = os.path.join(os.path.dirname(legal), 'sources')
     root = os.path.dirname(here)
     version = os.environ['PAASZONDAG_VERSION']
@@ -470,6 +485,8 @@ def main_notice(page, legal, record, tarball, components_out, shipped):
         raise SystemExit(f'notices.py: the link took {", ".join(unknown)}, which no part names')
     with open(tarball, 'rb') as f:
         tarball_sha256 = hashlib.sha256(f.read()).hexdigest()
+    for c in notice.components:
+        c['files'] = list(dict.fromkeys(name for f in c['files'] for name in served.get(f, [f])))
     write_notice(notice, version, os.path.basename(tarball), tarball_sha256, sources, toolchain_line())
     claimed = {f for c in notice.components for f in c['files']}
     unclaimed = [f for f in shipped if f not in claimed]

@@ -8,8 +8,8 @@
 # paaszondag-VERSION-web.zip with its SPDX list, and paaszondag-VERSION-web-sources.tar,
 # the source of all of it, from which web/build makes the same page again, offline.
 
-# The page's own files, as served.
-web_page_files=(paaszondag.html paaszondag.js paaszondag.wasm qtloader.js start.js paaszondag.png)
+# The page's own files, as served: what web/site.py made of the build in build-web/site/.
+web_page_files=()
 
 # web_link_record FILE: links the page again beside it, with the linker saying each file and
 # archive member it takes, into FILE; the same link must give the same page.
@@ -33,7 +33,8 @@ web_link_record() {
 }
 
 web_notices() {
-    local version name tree sources zip
+    local version name tree sources zip page="$build_web/site"
+    mapfile -t web_page_files < <(cd "$page" && find . -type f -printf '%P\n' | LC_ALL=C sort)
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_web/CMakeCache.txt")
     name=paaszondag-$version
     sources="$build_web/$name-web-sources.tar"
@@ -81,13 +82,14 @@ EOF
     web_link_record "$build_web/link-record.txt"
     # Nothing written into the tree, which an unpacked sources tarball packs again.
     export PYTHONDONTWRITEBYTECODE=1
-    PAASZONDAG_VERSION=$version PAASZONDAG_COMMIT=$commit python3 "$root/web/notices.py" \
-        "$build_web" "$web_prefix/legal" "$build_web/link-record.txt" "$sources" \
+    PAASZONDAG_VERSION=$version PAASZONDAG_COMMIT=$commit PAASZONDAG_SERVED_AS=$build_web/served-as.json \
+        python3 "$root/web/notices.py" "$page" "$web_prefix/legal" "$build_web/link-record.txt" "$sources" \
         "$build_web/components.json" "${web_page_files[@]}"
-    find "$build_web/LICENSES" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
-    chmod 0644 "$build_web/NOTICE.txt"
-    python3 "$root/web/notices.py" zip "$build_web" "$zip" "$name-web" "${web_page_files[@]}"
-    python3 "$root/web/notices.py" spdx "$build_web/components.json" "$build_web" "$zip" \
+    python3 "$root/web/site.py" licences "$page"
+    find "$page/LICENSES" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
+    chmod 0644 "$page/NOTICE.txt"
+    python3 "$root/web/notices.py" zip "$page" "$zip" "$name-web" "${web_page_files[@]}"
+    python3 "$root/web/notices.py" spdx "$build_web/components.json" "$page" "$zip" \
         "$build_web/$name-web.spdx.json" "${web_page_files[@]}"
     ls -l "$sources" "$zip" "$build_web/$name-web.spdx.json"
 }

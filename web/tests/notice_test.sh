@@ -25,7 +25,7 @@ if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag
 name=$(basename "${zips[0]}" -web.zip)
 zip=$build/$name-web.zip
 sources=$build/$name-web-sources.tar
-for file in "$zip" "$sources" "$build/$name-web.spdx.json" "$build/NOTICE.txt" "$build/link-record.txt"; do
+for file in "$zip" "$sources" "$build/$name-web.spdx.json" "$build/site/NOTICE.txt" "$build/link-record.txt"; do
     [ -f "$file" ] || fail "no $(basename "$file")"
 done
 
@@ -33,15 +33,29 @@ done
 python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$work/zip"
 folder=$work/zip/$name-web
 [ -d "$folder" ] || fail "the zip holds no $name-web/"
-for file in paaszondag.html paaszondag.js paaszondag.wasm qtloader.js start.js paaszondag.png NOTICE.txt; do
-    [ -f "$folder/$file" ] || fail "the zip holds no $file"
-    cmp -s "$folder/$file" "$build/$file" || fail "the zip's $file is not the page's"
+# The folder a host serves, as the build left it: the page, its files named after their
+# contents, their compressed copies, the notice.
+for file in index.html sw.js 'paaszondag.*.wasm' 'paaszondag.*.js' 'qtloader.*.js' 'start.*.js' \
+            'paaszondag.*.png' 'paaszondag.*.webmanifest' 'paaszondag.*.wasm.br' 'paaszondag.*.wasm.gz' \
+            NOTICE.txt LICENSES/index.html; do
+    # shellcheck disable=SC2086 # the pattern is meant to match
+    compgen -G "$folder/$file" >/dev/null || fail "the zip holds no $file"
 done
+(cd "$folder" && find . -type f -printf '%P\n') | sort >"$work/zipped"
+(cd "$build/site" && find . -type f ! -name '*.tar' -printf '%P\n') | sort >"$work/site"
+diff "$work/site" "$work/zipped" >/dev/null || fail "the zip does not hold the files of build-web/site/: $(diff "$work/site" "$work/zipped" | head -5)"
+while read -r file; do
+    cmp -s "$folder/$file" "$build/site/$file" || fail "the zip's $file is not the page's"
+done <"$work/zipped"
 
 PYTHONPATH="$root/tests" python3 - "$folder" "$build/link-record.txt" <<'PY' || fail "the notice does not cover what the page is made of"
-import os, re, sys
+import glob, os, re, sys
 import notice_parts
 folder, record = sys.argv[1:3]
+# The page's files by the names it is served under, NAME.HASH.EXT.
+WASM, = (os.path.basename(f) for f in glob.glob(os.path.join(folder, 'paaszondag.*.wasm')))
+JS, = (os.path.basename(f) for f in glob.glob(os.path.join(folder, 'paaszondag.*.js')))
+LOADER, = (os.path.basename(f) for f in glob.glob(os.path.join(folder, 'qtloader.*.js')))
 shipped = sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, fs in os.walk(folder) for f in fs)
 notice = open(os.path.join(folder, 'NOTICE.txt'), encoding='utf-8').read()
 assert '\r' not in notice, 'NOTICE.txt has CR line ends'
@@ -56,7 +70,7 @@ unclaimed = sorted(set(shipped) - own - claimed)
 assert not unclaimed, f'no part of the notice names {unclaimed}'
 missing = sorted(texts - set(shipped))
 assert not missing, f'the notice names licence texts that are not there: {missing}'
-unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts)
+unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts and f != 'LICENSES/index.html')
 assert not unused, f'licence texts that no part names: {unused}'
 
 
@@ -91,24 +105,24 @@ for archive in sorted(took):
         continue
     library = library_of(archive)
     assert library in by_library, f'the link took {archive}; the test does not know whose it is'
-    assert named(by_library[library], 'paaszondag.wasm'), \
-        f'the link took {archive}, and no part named "{by_library[library]}" is in paaszondag.wasm'
-    print(f'{archive}: named in "{named(by_library[library], "paaszondag.wasm")[0]}"')
+    assert named(by_library[library], WASM), \
+        f'the link took {archive}, and no part named "{by_library[library]}" is in {WASM}'
+    print(f'{archive}: named in "{named(by_library[library], WASM)[0]}"')
 for needed in ('libQt6Core.a', 'libc.a', 'libc++.a', 'libjpeg.a'):
     assert needed in {library_of(a) for a in took}, f'the link record shows no {needed}: it is not of this page'
 # What the .wasm carries, read from it: fonts and the ICC profile by their resource names.
-wasm = open(os.path.join(folder, 'paaszondag.wasm'), 'rb').read()
+wasm = open(os.path.join(folder, WASM), 'rb').read()
 for resource, word in (('LiberationSans-Regular.ttf', 'Liberation Sans'), ('DejaVuSans.ttf', 'DejaVu'),
                        ('sRGB2014.icc', 'sRGB')):
     if resource.encode('utf-16-be') in wasm:
-        assert named(word, 'paaszondag.wasm'), f'paaszondag.wasm carries {resource}, and no part names {word}'
-        print(f'paaszondag.wasm carries {resource}: named in "{named(word, "paaszondag.wasm")[0]}"')
+        assert named(word, WASM), f'{WASM} carries {resource}, and no part names {word}'
+        print(f'{WASM} carries {resource}: named in "{named(word, WASM)[0]}"')
 # Each JavaScript file of Qt's under the licence its own header gives.
-header = re.search(r'SPDX-License-Identifier:\s*(.+)', open(os.path.join(folder, 'qtloader.js')).read()).group(1)
-owners = [t for t, (files, _) in parts.items() if 'qtloader.js' in files]
+header = re.search(r'SPDX-License-Identifier:\s*(.+)', open(os.path.join(folder, LOADER)).read()).group(1)
+owners = [t for t, (files, _) in parts.items() if LOADER in files]
 assert owners and all(parts[t][1] in header.split(' OR ') for t in owners), \
-    f'qtloader.js says {header}; the notice gives {[parts[t][1] for t in owners]}'
-for js, word in (('paaszondag.js', 'emscripten'), ('paaszondag.js', 'Qt')):
+    f'{LOADER} says {header}; the notice gives {[parts[t][1] for t in owners]}'
+for js, word in ((JS, 'emscripten'), (JS, 'Qt')):
     assert named(word, js), f'no part named {word} is in {js}'
 for needed in ('LGPL-3.0-only', 'GPL-3.0-only', 'OFL-1.1', 'Apache-2.0 WITH LLVM-exception', 'IJG',
                'This software is based in part on the work of the Independent JPEG Group',

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The page as a user meets it: served over HTTP from 127.0.0.1, opened in a fresh headless
+"""The page as a user meets it: served by nginx with the page's own configuration from
+127.0.0.1 (web/serve.py), opened in a fresh headless
 Chromium through WebDriver, typed into and clicked with real key and mouse events, and read
 back from what the browser shows: its accessibility tree (which Qt fills with elements of the
 page once the screen reader is enabled, as a screen reader user does), the title, screenshots.
@@ -9,8 +10,6 @@ Every wait is bounded; a test whose tools are missing exits with 77."""
 
 import base64
 import contextlib
-import functools
-import http.server
 import importlib.util
 import os
 import re
@@ -19,6 +18,9 @@ import sys
 import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import serve as _serve  # noqa: E402  (web/serve.py)
 
 CHROMIUM = "/usr/lib/chromium/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -46,6 +48,8 @@ def main(test):
             skip(f"{tool} is not installed (chromium, chromium-driver)")
     if importlib.util.find_spec("selenium") is None:
         skip("python3-selenium is not installed")
+    if _serve.missing():
+        skip(f"not installed: {' '.join(_serve.missing())}")
     try:
         test(*sys.argv[1:])
     except Failure as failure:
@@ -72,32 +76,17 @@ def short_date(date, pattern):
     return re.sub("dd?|MM?|yyyy|yy", lambda field: fields[field.group()], pattern)
 
 
-class _Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def __init__(self, *args, log, **kwargs):
-        self._log = log
-        super().__init__(*args, **kwargs)
-
-    def log_message(self, format, *args):  # noqa: A002 (the base class's name)
-        self._log.append((self.client_address[0], self.command, self.path))
-
-
 @contextlib.contextmanager
-def serve(folder):
-    """The folder over HTTP on a free port of 127.0.0.1: yields (origin, the log of
-    (client, method, path) of every request it answered)."""
+def serve(build_web, site=None):
+    """build-web/site/ (or site) served by nginx with the page's configuration on a free port
+    of 127.0.0.1: yields (origin, the log of (client, method, path) of every request it
+    answered, whole once the block has ended)."""
     log = []
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(_Handler, directory=folder, log=log))
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}", log
-    finally:
-        server.shutdown()
-        server.server_close()
+    with _serve.nginx(build_web, site) as server:
+        try:
+            yield server.origin, log
+        finally:
+            log[:] = [request[:3] for request in server.requests()]
 
 
 # Places in the window's client area, at the middle of a control.
@@ -200,7 +189,7 @@ class Page:
         if reload:
             self.driver.refresh()
         else:
-            self.driver.get(f"{self.origin}/paaszondag.html")
+            self.driver.get(f"{self.origin}/")
         wait_for(lambda: self.js(SCREEN + "return !document.getElementById('screen').hidden"
                                  " && screen() !== null && screen().querySelector('.qt-window') !== null"),
                  "the program's window in the page", 60)
