@@ -17,14 +17,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <emscripten.h>
@@ -90,21 +93,88 @@ void TitlesInTheProgramsFont()
         titles[i]["style"].set("fontFamily", std::string("'Liberation Sans'"));
 }
 
-// A page narrower than the window (a telephone's) is laid out as wide as the window reaches,
-// with a margin, and so shown scaled to fit; the user may zoom in. On a wider page, as on a
-// desktop, one CSS pixel stays one of Qt's.
-void PageAsWideAs(int right)
+// What the browser shows of the page, in CSS pixels at scale 1: a telephone's width, whatever
+// width its page was given and however far its user zoomed in; a zoomed desktop's page.
+QSize ShownAtScaleOne()
+{
+    const val shown = val::global("visualViewport");
+    if (shown.isUndefined() || shown.isNull())
+        return {};
+    const double scale = shown["scale"].as<double>();
+    return {int(std::lround(shown["width"].as<double>() * scale)),
+            int(std::lround(shown["height"].as<double>() * scale))};
+}
+
+// A page narrower than the main window (a telephone's) is laid out as wide as the window, with
+// a margin, and so shown scaled to fit; the user may zoom in. On a wider page, as on a desktop,
+// one CSS pixel stays one of Qt's. Where the page still cannot hold the window (a desktop's
+// browser, which does not scale to fit, zoomed in far; a window higher than the page), the
+// page grows to hold it, and scrolls.
+void PageToHold(const QRect &frame)
 {
     constexpr int margin = 8;
     const val document = val::global("document");
     val viewport = document.call<val>("querySelector", std::string("meta[name=viewport]"));
-    const int width = document["documentElement"]["clientWidth"].as<int>();
-    if (viewport.isNull() || width <= 0 || right + margin <= width)
+    val screen = document.call<val>("getElementById", std::string("screen"));
+    const QSize shown = ShownAtScaleOne();
+    if (viewport.isNull() || screen.isNull() || shown.isEmpty())
         return;
-    const int wide = right + margin;
-    // On its own, a wider layout would be shown at the scale it had, and scroll sideways.
-    const double scale = std::floor(1000.0 * width / wide) / 1000.0;
-    viewport.set("content", "width=" + std::to_string(wide) + ", initial-scale=" + std::to_string(scale));
+    const int wide = frame.width() + margin;
+    std::string content = "width=device-width";
+    if (wide > shown.width()) {
+        // On its own, a wider layout would be shown at the scale it had, and scroll sideways.
+        const double scale = std::floor(1000.0 * shown.width() / wide) / 1000.0;
+        content = "width=" + std::to_string(wide) + ", initial-scale=" + std::to_string(scale);
+    }
+    if (viewport["content"].as<std::string>() != content)
+        viewport.set("content", content);
+    const val page = document["documentElement"];
+    const val about = document.call<val>("getElementById", std::string("about"));
+    const int below = about.isNull() ? 0 : about["offsetHeight"].as<int>();
+    const int high = frame.height() + margin;
+    screen["style"].set("minWidth", wide > page["clientWidth"].as<int>() ? std::to_string(wide) + "px" : std::string());
+    screen["style"].set("minHeight", high > page["clientHeight"].as<int>() - below ? std::to_string(high) + "px"
+                                                                                   : std::string());
+}
+
+// As a desktop does when its screen changes: each window is moved in where the page no longer
+// holds it, the main window first, once the page holds it as far as it can.
+void KeepInView()
+{
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows)
+        if (window->isVisible() && window->type() == Qt::Window)
+            PageToHold(window->frameGeometry());
+    for (QWindow *window : windows) {
+        if (!window->isVisible() || !window->screen() || (window->type() != Qt::Window && window->type() != Qt::Dialog))
+            continue;
+        const QRect area = window->screen()->geometry();
+        const QRect frame = window->frameGeometry();
+        const QPoint to(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+        if (to != frame.topLeft())
+            window->setPosition(window->position() + to - frame.topLeft());
+    }
+}
+
+void KeepInViewSoon()
+{
+    // Once Qt's screen has taken the page's new size.
+    QTimer::singleShot(0, qApp, KeepInView);
+}
+
+// A telephone shows the keyboard that the element Qt gives the text to asks for: digits for
+// the year. (The only text field that takes typing is the year's.)
+void KeyboardFor(QObject *focus)
+{
+    val input = val::global("document")["body"].call<val>("querySelector", std::string(":scope > input"));
+    if (input.isNull())
+        return;
+    const auto *edit = qobject_cast<QLineEdit *>(focus);
+    if (edit && !edit->isReadOnly())
+        input.call<void>("setAttribute", std::string("inputmode"), std::string("numeric"));
+    else
+        input.call<void>("removeAttribute", std::string("inputmode"));
 }
 
 // Qt lets a click on a window behind a modal box through to the page, which then takes the
@@ -153,13 +223,12 @@ public:
         } else if (event->type() == QEvent::ShowToParent && m_asked.contains(widget) && !m_placed.contains(widget)) {
             m_placed.insert(widget);
             const QPoint asked = type == Qt::Dialog ? widget->geometry().topLeft() : m_asked.value(widget);
-            QTimer::singleShot(0, widget, [widget, asked, type] {
+            QTimer::singleShot(0, widget, [widget, asked] {
                 if (QWindow *window = widget->windowHandle()) {
                     const QMargins frame = window->frameMargins();
                     window->setPosition(asked + QPoint(frame.left(), frame.top()));
-                    if (type == Qt::Window)
-                        PageAsWideAs(asked.x() + frame.left() + window->width() + frame.right());
                 }
+                KeepInView();
                 TitlesInTheProgramsFont();
             });
         }
@@ -209,6 +278,15 @@ void AfterConnecting()
     qApp->installEventFilter(new TDesktopWindows(qApp));
     qApp->installEventFilter(new TBoxesReadOut(qApp));
     emscripten_set_mousedown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, KeepTheKeyboardInTheBox);
+    // A telephone turned, a browser window resized or zoomed: the windows stay in view.
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,
+                                   [](int, const EmscriptenUiEvent *, void *) -> EM_BOOL {
+                                       KeepInViewSoon();
+                                       return EM_FALSE;
+                                   });
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::geometryChanged, qApp, KeepInViewSoon);
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, KeyboardFor);
     // The page's event loop never returns from exec(): closing the window ends the program
     // here, with exit code 0, and the page says so.
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
