@@ -442,7 +442,7 @@ def toolchain_line():
 
 
 def served_names():
-    """{file as built: [its files as served]}, where web/site.py gave the page's files other
+    """{file as built: [its files as served]}, where web/release.py gave the page's files other
     names and compressed copies, and the same for each file by its first served name."""
     path = os.environ.get('PAASZONDAG_SERVED_AS')
     if not path:

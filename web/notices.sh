@@ -8,7 +8,7 @@
 # paaszondag-VERSION-web.zip with its SPDX list, and paaszondag-VERSION-web-sources.tar,
 # the source of all of it, from which web/build makes the same page again, offline.
 
-# The page's own files, as served: what web/site.py made of the build in build-web/site/.
+# The page's own files, as served: what web/release.py made of the build in build-web/site/.
 web_page_files=()
 
 # web_link_record FILE: links the page again beside it, with the linker saying each file and
@@ -85,7 +85,7 @@ EOF
     PAASZONDAG_VERSION=$version PAASZONDAG_COMMIT=$commit PAASZONDAG_SERVED_AS=$build_web/served-as.json \
         python3 "$root/web/notices.py" "$page" "$web_prefix/legal" "$build_web/link-record.txt" "$sources" \
         "$build_web/components.json" "${web_page_files[@]}"
-    python3 "$root/web/site.py" licences "$page"
+    python3 "$root/web/release.py" licences "$page"
     find "$page/LICENSES" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
     chmod 0644 "$page/NOTICE.txt"
     python3 "$root/web/notices.py" zip "$page" "$zip" "$name-web" "${web_page_files[@]}"

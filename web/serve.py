@@ -79,17 +79,19 @@ class Server:
 
 
 @contextlib.contextmanager
-def nginx(build_web, site=None, seconds=10):
-    """nginx serving site (build_web/site by default) with the page's configuration; yields a
-    Server. Stopped, and its scratch folder removed, however the block ends."""
+def nginx(build_web, site=None, seconds=10, port=None):
+    """nginx serving site (build_web/site by default) with the page's configuration, on port
+    or a free one; yields a Server. Stopped, and its scratch folder removed, however the block
+    ends."""
     site = os.path.abspath(site or os.path.join(build_web, 'site'))
     with open(configuration(build_web), encoding='utf-8') as f:
         shipped = f.read()
     folder = tempfile.mkdtemp(prefix='paaszondag-nginx-')
     process = None
     try:
-        for attempt in range(5):
-            port = free_port()
+        asked = port
+        for _ in range(1 if asked else 5):
+            port = asked or free_port()
             with open(os.path.join(folder, 'site.conf'), 'w', encoding='utf-8') as f:
                 f.write(site_as_served(shipped, port, site))
             # As root, nginx's workers would take another user, who may not read the folder.

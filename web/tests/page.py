@@ -10,10 +10,12 @@ Every wait is bounded; a test whose tools are missing exits with 77."""
 
 import base64
 import contextlib
+import http.server
 import importlib.util
 import os
 import re
 import shutil
+import socket
 import sys
 import tempfile
 import threading
@@ -76,17 +78,125 @@ def short_date(date, pattern):
     return re.sub("dd?|MM?|yyyy|yy", lambda field: fields[field.group()], pattern)
 
 
+class _Log:
+    """The (client, method, path) of each request nginx answered: as it stands while it
+    serves, as it ended after."""
+
+    def __init__(self, server):
+        self._server, self._kept = server, None
+
+    def __iter__(self):
+        requests = self._kept if self._kept is not None else self._server.requests()
+        return iter([request[:3] for request in requests])
+
+    def keep(self):
+        self._kept = self._server.requests()
+
+
 @contextlib.contextmanager
-def serve(build_web, site=None):
+def serve(build_web, site=None, port=None):
     """build-web/site/ (or site) served by nginx with the page's configuration on a free port
-    of 127.0.0.1: yields (origin, the log of (client, method, path) of every request it
-    answered, whole once the block has ended)."""
-    log = []
-    with _serve.nginx(build_web, site) as server:
+    of 127.0.0.1 (or port): yields (origin, the log of every request it answered)."""
+    with _serve.nginx(build_web, site, port=port) as server:
+        log = _Log(server)
         try:
             yield server.origin, log
         finally:
-            log[:] = [request[:3] for request in server.requests()]
+            log.keep()
+
+
+@contextlib.contextmanager
+def foreign_site(html):
+    """Another site, on another port of 127.0.0.1 (so another origin), whose one page is html:
+    yields its address."""
+    folder = tempfile.mkdtemp(prefix="paaszondag-foreign-")
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html)
+
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=folder, **kwargs)
+
+        def log_message(self, *_):
+            pass
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Quiet)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def cut_after(origin, count):
+    """A way to origin through a connection that breaks off a program download (a request for a
+    .wasm) after count bytes of its answer, as a failing line does; yields (its origin, a
+    function that lets every answer through whole from then on)."""
+    host, port = origin.rsplit("/", 1)[1].split(":")
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(16)
+    listener.settimeout(0.2)
+    cutting = [True]
+    done = threading.Event()
+
+    def pipe(source, sink, limit):
+        sent = 0
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                if limit[0] is not None and cutting[0]:
+                    data = data[:max(0, limit[0] - sent)]
+                sink.sendall(data)
+                sent += len(data)
+                if limit[0] is not None and cutting[0] and sent >= limit[0]:
+                    break
+        except OSError:
+            pass
+        finally:
+            for end in (source, sink):
+                with contextlib.suppress(OSError):
+                    end.shutdown(socket.SHUT_RDWR)
+                end.close()
+
+    def upstream(client, server, limit):
+        # What the browser asks for: a download of the program gets cut.
+        try:
+            while True:
+                data = client.recv(65536)
+                if not data:
+                    break
+                if re.search(rb"^GET \S+\.wasm[ ?]", data, re.M):
+                    limit[0] = count
+                server.sendall(data)
+        except OSError:
+            pass
+
+    def accept():
+        while not done.is_set():
+            try:
+                client, _ = listener.accept()
+            except (TimeoutError, socket.timeout):
+                continue
+            except OSError:
+                break
+            server = socket.create_connection((host, int(port)))
+            limit = [None]
+            threading.Thread(target=upstream, args=(client, server, limit), daemon=True).start()
+            threading.Thread(target=pipe, args=(server, client, limit), daemon=True).start()
+
+    thread = threading.Thread(target=accept, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{listener.getsockname()[1]}", lambda: cutting.__setitem__(0, False)
+    finally:
+        done.set()
+        thread.join(5)
+        listener.close()
 
 
 # Places in the window's client area, at the middle of a control.
@@ -124,7 +234,7 @@ SCREEN = ("const screen = () => document.querySelector('#screen #qt-shadow-conta
 class Page:
     """A fresh Chromium on the page at origin, with lang as the browser's language."""
 
-    def __init__(self, origin, lang="nl-NL", size=(1024, 768), mobile=False):
+    def __init__(self, origin, lang="nl-NL", size=(1024, 768), mobile=False, load=True, arguments=()):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         self.origin = origin
@@ -134,7 +244,7 @@ class Page:
         for argument in ("--headless", "--disable-gpu", "--no-first-run",
                          "--disable-background-networking", "--disable-component-update",
                          "--disable-sync", f"--user-data-dir={self.profile}", f"--lang={lang}",
-                         f"--window-size={size[0]},{size[1]}"):
+                         f"--window-size={size[0]},{size[1]}", *arguments):
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
@@ -161,7 +271,8 @@ class Page:
                 self.cdp("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
                          deviceScaleFactor=3, mobile=True)
                 self.cdp("Emulation.setTouchEmulationEnabled", enabled=True)
-            self.load()
+            if load:
+                self.load()
         except BaseException:
             self.close()
             raise
@@ -182,6 +293,19 @@ class Page:
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
+
+    def window_shown(self):
+        """Whether the program's window is in the page."""
+        return self.js(SCREEN + "return !document.getElementById('screen').hidden"
+                       " && screen() !== null && screen().querySelector('.qt-window') !== null")
+
+    def status(self):
+        """What the page says where the program is not (yet) shown, and its button: the text
+        as the user sees it (innerText, empty where hidden)."""
+        return self.js("""const s = document.getElementById('status');
+            const b = document.getElementById('again');
+            return [s.hidden ? '' : document.getElementById('status-text').innerText,
+                    s.hidden || b.hidden ? '' : b.innerText];""")
 
     def load(self, reload=False):
         """Opens the page (again) and waits for the program's window, then enables the

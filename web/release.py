@@ -3,8 +3,8 @@
 
 """The page as a web host serves it: the folder SITE, made from what the build left in BUILD.
 
-usage: site.py BUILD SITE SERVED-AS.json
-       site.py licences SITE
+usage: release.py BUILD SITE SERVED-AS.json
+       release.py licences SITE
 
 Every file but the page itself (index.html, so that the folder's own address opens it) and
 its service worker (sw.js, whose address must stay) is named after its contents,
@@ -51,7 +51,7 @@ def fill(text, names, sizes, template):
         if key.startswith('size:'):
             return str(sizes[key[5:]])
         if key not in names:
-            raise SystemExit(f'site.py: {template} names {key}, which is not made before it')
+            raise SystemExit(f'release.py: {template} names {key}, which is not made before it')
         return names[key]
     return re.sub(r'\{\{([^{}]+)\}\}', one, text)
 
