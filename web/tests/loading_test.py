@@ -46,9 +46,12 @@ def status_font(p):
     p.cdp("DOM.enable")
     p.cdp("CSS.enable")
     p.cdp("DOM.getDocument", depth=-1)
-    text = p.cdp("Runtime.evaluate", expression="document.getElementById('status-text').firstChild")["result"]
+    text = p.cdp("Runtime.evaluate", expression="document.getElementById('status-text')")["result"]
     node = p.cdp("DOM.requestNode", objectId=text["objectId"])["nodeId"]
-    return [(font["familyName"], font["isCustomFont"]) for font in p.cdp("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]]
+    # The figure's text is new at each change: asked again where it changed in between.
+    return page.wait_for(lambda: [(font["familyName"], font["isCustomFont"])
+                                  for font in p.cdp("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]],
+                         "the status line's fonts", 10)
 
 
 def says(p, sentence, button):
@@ -100,11 +103,12 @@ def slow(build, shots):
 
 
 def slow_font(build, shots):
-    """The status line in the page's own font, not the browser's serif."""
+    """The status line in the page's own font, not the browser's serif: on a line so slow
+    that its figure stays a while."""
     with page.serve(build) as (origin, _), page.Page(origin, load=False) as p:
-        p.cdp("Network.emulateNetworkConditions", **SLOW)
+        p.cdp("Network.emulateNetworkConditions", **{**SLOW, "downloadThroughput": 20000})
         p.driver.get(f"{origin}/")
-        page.wait_for(lambda: p.status()[0], "the status line")
+        page.wait_for(lambda: p.status()[0].endswith("\u00a0%"), "the progress figure", 30)
         fonts = status_font(p)
     page.check(fonts and all(family == "Liberation Sans" for family, _ in fonts),
                f"the status line is drawn in {fonts}")

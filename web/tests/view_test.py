@@ -54,9 +54,18 @@ def in_view(p, what):
 
 
 def answers(p, year="2024", answer="Paaszondag in het jaar 2024 is de 31de Maart."):
+    """The year typed and answered; each control scrolled into view first, as a user does
+    where the window does not fit."""
+    def into_view(x, y):
+        left, top = p.client_origin()
+        p.js("scrollBy(arguments[0], arguments[1])", left + x - p.js("return innerWidth") / 2,
+             top + y - p.js("return innerHeight") / 2)
+    into_view(*page.EDIT1)
     p.set_year(year)
     p.keys("b", alt=True)
+    into_view(*page.MEMO)
     page.wait_for(lambda: p.memo() == [answer], f"the answer for {year}")
+    p.js("scrollTo(0, 0)")
 
 
 def phone(build, shots):
