@@ -56,12 +56,15 @@ def status_font(p):
 
 def says(p, sentence, button):
     """The page says sentence, with button, and shows no window; then nothing else but that."""
+    # Until the page has come to an end of it: a button to press, or the window.
     try:
-        page.wait_for(lambda: p.status()[0] == sentence, f"the page saying {sentence!r}", 60)
+        page.wait_for(lambda: p.status()[1] or p.window_shown(), f"the page saying {sentence!r}", 60)
     except page.Failure as failure:
-        raise page.Failure(f"{failure}; it says {p.status()}, the window {'is' if p.window_shown() else 'is not'} "
-                           f"shown; the console: {[e['message'] for e in p.driver.get_log('browser')][-3:]}") from None
-    page.check(p.status() == [sentence, button], f"the page says {p.status()}, not {sentence!r} with {button!r}")
+        raise page.Failure(f"{failure}; it says {p.status()}; the console: "
+                           f"{[e['message'] for e in p.driver.get_log('browser')][-3:]}") from None
+    page.check(p.status() == [sentence, button],
+               f"the page says {p.status()}, not {sentence!r} with {button!r}; the console: "
+               f"{[e['message'] for e in p.driver.get_log('browser')][-3:]}")
     page.check(not p.window_shown(), "a window is shown beside the message")
     texts = [t.strip() for t in visible_texts(p) if t.strip()]
     other = [t for t in texts if t not in (sentence, button, "Bronvermelding", "Licenties", "Broncode", "·")]

@@ -296,7 +296,7 @@ class Page:
 
     def window_shown(self):
         """Whether the program's window is in the page."""
-        return self.js(SCREEN + "return !document.getElementById('screen').hidden"
+        return self.js(SCREEN + "const s = document.getElementById('screen'); return !!s && !s.hidden"
                        " && screen() !== null && screen().querySelector('.qt-window') !== null")
 
     def status(self):
@@ -314,9 +314,11 @@ class Page:
             self.driver.refresh()
         else:
             self.driver.get(f"{self.origin}/")
-        wait_for(lambda: self.js(SCREEN + "return !document.getElementById('screen').hidden"
-                                 " && screen() !== null && screen().querySelector('.qt-window') !== null"),
-                 "the program's window in the page", 60)
+        try:
+            wait_for(self.window_shown, "the program's window in the page", 60)
+        except Failure as failure:
+            shown = self.js("return document.body ? document.body.innerText.slice(0, 200) : ''")
+            raise Failure(f"{failure}; the browser shows {self.driver.current_url}: {shown!r}") from None
         # What a screen reader's press on it does: a click on the element.
         wait_for(lambda: self.js(SCREEN + "const b = [...screen().querySelectorAll('button')]"
                                  ".find(b => b.innerText === 'Enable Screen Reader'); if (b) b.click(); return !!b;"),
