@@ -118,7 +118,7 @@ ensure_packages() {
 # tests start their own nginx, on loopback, not one on port 80 of this machine), unless this
 # system already says which may start.
 install_packages() {
-    local policy=/usr/sbin/policy-rc.d made= status=0
+    local policy=/usr/sbin/policy-rc.d made='' status=0
     if [ ! -e "$policy" ]; then
         printf '#!/bin/sh\n# Made by Paaszondag'"'"'s ensure_packages while it installs.\nexit 101\n' \
             | "${as_root[@]}" tee "$policy" >/dev/null && "${as_root[@]}" chmod 0755 "$policy" && made=1
