@@ -56,6 +56,8 @@ std::string Help(bool dutch)
 std::string Version(bool dutch)
 {
     const std::string qt = qVersion();
+    // A line of source for each line printed.
+    // clang-format off
     return std::string("paaszondag " PAASZONDAG_VERSION "\n"
                        "Copyright (C) 2026 The Paaszondag developers\n")
            + (dutch ? "Licentie GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
@@ -73,6 +75,7 @@ std::string Version(bool dutch)
                       "license LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
                       "The licenses' texts are in ")
            + WhereLicenceTextsAre(dutch) + ".\n";
+    // clang-format on
 }
 
 TArguments Arguments(int argc, char **argv)

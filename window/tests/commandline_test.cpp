@@ -28,6 +28,8 @@ const std::string HelpDutch = "Gebruik: paaszondag [--help] [--version]\n"
                               "  --version  het versienummer tonen en stoppen\n"
                               "\n"
                               "De eigen opties van Qt, zoals -platform, gelden ook.\n";
+// A line of source for each line printed.
+// clang-format off
 const std::string VersionEnglish = "paaszondag " PAASZONDAG_VERSION "\n"
                                    "Copyright (C) 2026 The Paaszondag developers\n"
                                    "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
@@ -46,6 +48,7 @@ const std::string VersionDutch = "paaszondag " PAASZONDAG_VERSION "\n"
                                  "Gebruikt Qt " + std::string(qVersion()) + ": Copyright (C) The Qt Company Ltd. en anderen,\n"
                                  "licentie LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
                                  "De teksten van de licenties staan in " + std::string(WhereLicenceTextsAre(true)) + ".\n";
+// clang-format on
 
 std::string Unknown(const std::string &quoted)
 {

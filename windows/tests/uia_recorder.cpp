@@ -62,17 +62,18 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
     return TRUE;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(void *, int kind, int processing, BSTR displayString,
-                                                               BSTR)
+__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(void *, int kind, int processing, BSTR text, BSTR)
 {
     std::string line = std::string(KindName(kind)) + '\t' + ProcessingName(processing) + '\t';
-    for (const char c : Utf8(displayString)) {
+    for (const char c : Utf8(text)) {
+        // clang-format off
         switch (c) {
         case '\\': line += "\\\\"; break;
         case '\t': line += "\\t"; break;
         case '\n': line += "\\n"; break;
         default: line += c;
         }
+        // clang-format on
     }
     Record(line + '\n');
     return S_OK;
