@@ -151,9 +151,11 @@ std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &argumen
         // Anything else, a file name say, is left alone, as ever.
         if (argument.size() < 2 || !(argument[0] == '-' || (slashes && argument[0] == '/')))
             continue;
-        const QString option = QuotedForOneLine(QString::fromLocal8Bit(QByteArrayView(argument.data(), argument.size())));
-        const QString line = dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
-                                   : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option);
+        const QString option =
+            QuotedForOneLine(QString::fromLocal8Bit(QByteArrayView(argument.data(), argument.size())));
+        const QString line =
+            dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
+                  : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option);
         return TCommandLineAnswer{2, {}, line.toLocal8Bit().toStdString() + "\n"};
     }
     return std::nullopt;

@@ -36,5 +36,6 @@ QString EscapedForOneLine(const QString &value)
 
 QString QuotedForOneLine(const QString &value)
 {
-    return QLatin1Char('"') + EscapedForOneLine(value).replace(QLatin1Char('"'), QLatin1String("\\\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + EscapedForOneLine(value).replace(QLatin1Char('"'), QLatin1String("\\\""))
+           + QLatin1Char('"');
 }

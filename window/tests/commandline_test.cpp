@@ -86,7 +86,12 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
         {BeforeQt, {"--", "--help"}, false, -1, "", ""},
         {BeforeQt, {}, false, -1, "", ""},
         {AfterQt, {"--foo"}, false, 2, "", Unknown(R"("--foo")")},
-        {AfterQt, {"--foo"}, true, 2, "", "paaszondag: onbekende optie \"--foo\" (paaszondag --help noemt de opties)\n"},
+        {AfterQt,
+         {"--foo"},
+         true,
+         2,
+         "",
+         "paaszondag: onbekende optie \"--foo\" (paaszondag --help noemt de opties)\n"},
         {AfterQt, {"paasdatum.txt", "-", "-platformx", "--bar"}, false, 2, "", Unknown(R"("-platformx")")},
         {AfterQt, {"-\x1b[2J"}, false, 2, "", Unknown(R"("-\e[2J")")},
         {AfterQt, {"-say \"hi\"\n"}, false, 2, "", Unknown(R"("-say \"hi\"\n")")},
@@ -107,9 +112,9 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
             shown += " [" + std::string(argument) + "]";
         shown += c.dutch ? " in Dutch" : " in English";
         shown += c.slashes ? ", with slashes" : "";
-        const std::optional<TCommandLineAnswer> answer =
-            c.phase == BeforeQt ? OurOptionsAnswered(c.arguments, c.dutch, c.slashes)
-                                : UnknownOptionRefused(c.arguments, c.dutch, c.slashes);
+        const std::optional<TCommandLineAnswer> answer = c.phase == BeforeQt
+                                                             ? OurOptionsAnswered(c.arguments, c.dutch, c.slashes)
+                                                             : UnknownOptionRefused(c.arguments, c.dutch, c.slashes);
         if (c.exitCode < 0) {
             EXPECT_FALSE(answer) << shown;
             continue;
@@ -123,9 +128,8 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
 
 TEST(OptionListing, PutsTheTextsInAColumnAfterTheLongestName)
 {
-    EXPECT_EQ(OptionListing({{"--a-rather-long-option", "one"}, {"-x", "two"}}),
-              "  --a-rather-long-option  one\n"
-              "  -x                      two\n");
+    EXPECT_EQ(OptionListing({{"--a-rather-long-option", "one"}, {"-x", "two"}}), "  --a-rather-long-option  one\n"
+                                                                                 "  -x                      two\n");
     EXPECT_EQ(OptionListing({}), "");
 }
 
