@@ -81,7 +81,8 @@ int main(int argc, char *argv[])
     auto *memo = Place<QPlainTextEdit>(&window, "Memo1", {40, 144, 281, 121});
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Place<QPushButton>(&window, "Button2", {168, 88, 193, 25})->setText(QStringLiteral("&Aan pasen gerelateerde feestdagen"));
+    Place<QPushButton>(&window, "Button2", {168, 88, 193, 25})
+        ->setText(QStringLiteral("&Aan pasen gerelateerde feestdagen"));
     gregorian->setChecked(true);
     edit->setFocus();
 

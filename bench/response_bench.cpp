@@ -57,12 +57,10 @@ int main(int argc, char *argv[])
     const int clicks = 1000;
 
     edit->setText(QStringLiteral("2024"));
-    Report("Button1 (Easter sentence)", Clicks(button1, clicks, [&](int) {
-               return memo->toPlainText().endsWith(QLatin1String("31de Maart."));
-           }));
+    Report("Button1 (Easter sentence)",
+           Clicks(button1, clicks, [&](int) { return memo->toPlainText().endsWith(QLatin1String("31de Maart.")); }));
     memo->clear();
-    Report("Button2 (feast days appended)", Clicks(button2, clicks, [&](int i) {
-               return memo->document()->blockCount() == 5 * (i + 1);
-           }));
+    Report("Button2 (feast days appended)",
+           Clicks(button2, clicks, [&](int i) { return memo->document()->blockCount() == 5 * (i + 1); }));
     return 0;
 }

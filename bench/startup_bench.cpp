@@ -17,14 +17,14 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <poll.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -69,8 +69,9 @@ TRun RunOnce(Display *display, int damageEvent, const char *program)
                 || poll(&x, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count())) == 0) {
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
-                std::fprintf(stderr, "%s drew nothing within %lld s\n", program,
-                             static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(StartUpLimit).count()));
+                std::fprintf(
+                    stderr, "%s drew nothing within %lld s\n", program,
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(StartUpLimit).count()));
                 std::exit(1);
             }
             continue;
@@ -141,7 +142,8 @@ int main(int argc, char **argv)
     }
     // The first of the programs before p that is the same as p, or p.
     const auto first = [&programs](std::size_t p) {
-        return std::size_t(std::find(programs.begin(), programs.begin() + p, std::string(programs[p])) - programs.begin());
+        return std::size_t(std::find(programs.begin(), programs.begin() + p, std::string(programs[p]))
+                           - programs.begin());
     };
     const auto name = [&](std::size_t p) {
         const std::string path(programs[p]);

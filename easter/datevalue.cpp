@@ -35,8 +35,8 @@ constexpr int DaysFromCivil(int y, int m, int d) noexcept
     y -= m <= 2; // the year runs from 1 March, so that the leap day comes last
     const int era = (y >= 0 ? y : y - 399) / 400; // 400-year eras of 146097 days, floored
     const unsigned yoe = static_cast<unsigned>(y - era * 400); // [0, 399]
-    const unsigned doy = (153u * static_cast<unsigned>(m > 2 ? m - 3 : m + 9) + 2) / 5
-                         + static_cast<unsigned>(d) - 1; // [0, 365], 1 March is 0
+    const unsigned doy = (153u * static_cast<unsigned>(m > 2 ? m - 3 : m + 9) + 2) / 5 + static_cast<unsigned>(d)
+                         - 1; // [0, 365], 1 March is 0
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy; // [0, 146096]
     return era * 146097 + static_cast<int>(doe) - 719468; // 719468: 1 March 0000 to 1 January 1970
 }

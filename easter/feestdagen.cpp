@@ -8,8 +8,7 @@ namespace {
 // Qt's calendar for one of ours.
 QCalendar QtKalender(Kalender kalender)
 {
-    return QCalendar(kalender == Kalender::Juliaans ? QCalendar::System::Julian
-                                                    : QCalendar::System::Gregorian);
+    return QCalendar(kalender == Kalender::Juliaans ? QCalendar::System::Julian : QCalendar::System::Gregorian);
 }
 
 // Easter Sunday as a day of its own calendar. A Julian Easter is stored with its Julian

@@ -20,8 +20,7 @@ inline constexpr std::int32_t EerstePaasjaar = 0;
 inline constexpr std::int32_t LaatstePaasjaar = 4000;
 
 // What is wrong with the input; the window says it in words.
-enum class TInvoerFout
-{
+enum class TInvoerFout {
     GeenJaartal, // the text is no integer
     BuitenBereik, // the year lies outside EerstePaasjaar..LaatstePaasjaar
     GeenKalender, // neither calendar is chosen

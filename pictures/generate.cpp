@@ -11,13 +11,13 @@
 //   web/N.png        the same, at the sizes an installed web page asks for
 // Run through the build: cmake --build build --target pictures
 
-#include <QGuiApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QtEndian>
 
@@ -45,10 +45,17 @@ QImage Background()
 
     // Each streak is drawn several times, wide and faint to thin and bright, so it glows.
     p.setCompositionMode(QPainter::CompositionMode_Plus);
-    struct Wave { double base, amplitude, length, phase; };
-    const Wave waves[] = {{70, 22, 260, 0.3}, {130, 30, 330, 1.7}, {190, 18, 210, 2.9},
-                          {240, 34, 390, 4.1}, {290, 20, 280, 5.3}};
-    struct Pass { double width; int alpha; };
+    struct Wave
+    {
+        double base, amplitude, length, phase;
+    };
+    const Wave waves[] = {
+        {70, 22, 260, 0.3}, {130, 30, 330, 1.7}, {190, 18, 210, 2.9}, {240, 34, 390, 4.1}, {290, 20, 280, 5.3}};
+    struct Pass
+    {
+        double width;
+        int alpha;
+    };
     const Pass passes[] = {{18, 10}, {10, 22}, {5, 50}, {2.2, 120}, {1, 220}};
     for (const Wave &w : waves) {
         QPainterPath path;
@@ -130,8 +137,8 @@ QByteArray CalendarSvg()
     const auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
     const auto rect = [&](const QRectF &r, const QColor &fill) {
         return "  <rect x=\"" + n(r.x()) + "\" y=\"" + n(r.y()) + "\" width=\"" + n(r.width()) + "\" height=\""
-            + n(r.height()) + "\" rx=\"" + n(c.corner) + "\" fill=\"" + fill.name().toLatin1() + "\" stroke=\""
-            + c.Frame.name().toLatin1() + "\" stroke-width=\"" + n(c.line) + "\"/>\n";
+               + n(r.height()) + "\" rx=\"" + n(c.corner) + "\" fill=\"" + fill.name().toLatin1() + "\" stroke=\""
+               + c.Frame.name().toLatin1() + "\" stroke-width=\"" + n(c.line) + "\"/>\n";
     };
     // Centred in its box as QPainter::drawText centres it.
     const QFontMetricsF metrics(c.font);
@@ -151,17 +158,18 @@ QByteArray CalendarSvg()
         else
             d += ' ' + n(e.x) + ' ' + n(e.y);
     }
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<!-- SPDX-FileCopyrightText: 2026 The Paaszondag developers -->\n"
-                     "<!-- SPDX-FileCopyrightText: 2003 Bitstream, Inc. -->\n"
-                     "<!-- SPDX-License-Identifier: GPL-3.0-or-later AND Bitstream-Vera -->\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!-- SPDX-FileCopyrightText: 2026 The Paaszondag developers -->\n"
+        "<!-- SPDX-FileCopyrightText: 2003 Bitstream, Inc. -->\n"
+        "<!-- SPDX-License-Identifier: GPL-3.0-or-later AND Bitstream-Vera -->\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
     svg += rect(c.page, Qt::white) + rect(c.binding, c.Binding);
     for (const QPointF &ring : c.rings)
         svg += "  <circle cx=\"" + n(ring.x()) + "\" cy=\"" + n(ring.y()) + "\" r=\"" + n(c.ringRadius) + "\" fill=\""
-            + c.Ring.name().toLatin1() + "\"/>\n";
+               + c.Ring.name().toLatin1() + "\"/>\n";
     svg += "  <path fill=\"" + c.Ink.name().toLatin1() + "\" fill-rule=\""
-        + (digits.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") + "\" d=\"" + d + "Z\"/>\n";
+           + (digits.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") + "\" d=\"" + d + "Z\"/>\n";
     return svg + "</svg>\n";
 }
 
@@ -253,7 +261,10 @@ QByteArray Ico(const QList<QImage> &images)
 {
     QByteArray out;
     const auto put16 = [&out](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
-    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+    const auto put32 = [&](quint32 v) {
+        put16(quint16(v & 0xffff));
+        put16(quint16(v >> 16));
+    };
     QList<QByteArray> pngs;
     for (const QImage &image : images)
         pngs << Png(image);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A NOTICE.txt read back as its readers get it, for the tests of the Windows and the web
-notice, which one writer makes (windows/notices.py, component_entry)."""
+notice, which one writer makes (cross/notices.py, component_entry), and the check both make
+of it against the files shipped."""
 
 import re
 
@@ -34,3 +35,16 @@ def parts(notice):
 def files(fields):
     """The files a part names, as its Files field lists them."""
     return {f.strip() for f in ', '.join(fields['Files']).split(',')}
+
+
+def check_coverage(shipped, claimed, texts):
+    """Fails unless every file shipped, but the notice and the licence texts, is named by a
+    part (claimed), every licence text a part names (texts) is shipped, and every one shipped
+    is named. Paths with forward slashes."""
+    own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
+    unclaimed = sorted(set(shipped) - own - claimed)
+    assert not unclaimed, f'no part of the notice names {unclaimed}'
+    missing = sorted(texts - set(shipped))
+    assert not missing, f'the notice names licence texts that are not there: {missing}'
+    unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts)
+    assert not unused, f'licence texts that no part names: {unused}'

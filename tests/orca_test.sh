@@ -12,15 +12,31 @@ if ! command -v dbus-run-session >/dev/null 2>&1; then
     echo "skipped: dbus-run-session is not installed" >&2
     exit 77
 fi
+# Orca will not start while another Orca of the user runs anywhere on the machine: it asks
+# pgrep. So the test runs in a process namespace of its own, with its own /proc, where its
+# Orca sees no other; and whatever is left running in there ends with it.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${1:-}" != --inside ]; then
-    exec dbus-run-session -- bash "$0" --inside "$@"
+    if ! command -v unshare >/dev/null 2>&1; then
+        echo "skipped: unshare is not installed" >&2
+        exit 77
+    fi
+    namespace=(--pid --fork --mount-proc --kill-child)
+    # A user who is not root may make one in a user namespace of their own.
+    [ "$(id -u)" -eq 0 ] || namespace=(--user --map-current-user "${namespace[@]}")
+    if ! error=$(unshare "${namespace[@]}" true 2>&1); then
+        echo "skipped: no process namespace of its own here: $error" >&2
+        exit 77
+    fi
+    # Not exec'd there: bash stays process 1 and takes in the orphans quietly, where
+    # dbus-run-session would name each one.
+    exec unshare "${namespace[@]}" bash -c 'dbus-run-session -- bash "$@"; exit' bash "$0" --inside "$@"
 fi
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/harness.sh
 source "$here/harness.sh"
 need_desktop_tools
-need orca script dbus-send /usr/libexec/at-spi-bus-launcher
+need orca /usr/bin/python3 script dbus-send /usr/libexec/at-spi-bus-launcher
 
 # Orca's and speech-dispatcher's settings and logs stay in the test's folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
@@ -30,10 +46,17 @@ start_desktop
 
 start_accessibility_bus
 
+# Another Orca of the user's still sees ours in its /proc, and looks for processes named orca:
+# started with --replace, it would kill ours; started plainly, it would not start. Orca names
+# itself so as it starts; ours renames itself as it reads its settings, before it looks for
+# others. Started by its interpreter, not as orca, it bears the name only in between.
+mkdir -p "$XDG_DATA_HOME/orca"
+echo 'open("/proc/self/comm", "w").write("orca-paaszondag")' >"$XDG_DATA_HOME/orca/orca-customizations.py"
 log="$work/orca.log"
 # Orca writes its log line by line only to a terminal: script gives it one, and copies what
 # comes out to the log as it comes.
-script --quiet --flush --command "orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+script --quiet --flush --command "/usr/bin/python3 $(command -v orca) --debug-file=/dev/tty" "$log" \
+    </dev/null >/dev/null 2>&1 &
 pids+=($!)
 # Orca is ready once it has said what it says at start.
 wait_for 300 grep -q 'SPEECH OUTPUT' "$log" || fail "Orca did not start: $(tail -n 20 "$log")"

@@ -17,9 +17,10 @@ page as a zip, the same bytes on any day; the third its SPDX 2.3 document.
 Which parts are in the .wasm comes from the link: each static library the linker took a
 member of, Qt's libraries among them (and then from Qt's bill of materials and compile
 record which bundled code each holds, as for Windows), emscripten's system libraries member
-by member, each member's source file read against Debian's copyright file for emscripten. A
+by member, each member's source file read against Debian's copyright file for emscripten
+(with python3-debian, by Debian's rule: the last Files paragraph that matches governs). A
 file of the page that no part claims, or a library the link took that no part knows, stops
-the script.
+the script. What the Windows notice does alike is in cross/notices.py.
 """
 
 import glob
@@ -27,14 +28,18 @@ import hashlib
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 import time
 import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, '..', 'windows'))
-sys.path.insert(0, os.path.join(here, '..', 'tools'))
-import notices as common  # noqa: E402  (windows/notices.py)
+# cross/ first: its notices.py, not this one, is the module of that name.
+sys.path[:0] = [os.path.join(here, '..', 'cross'), os.path.join(here, '..', 'tools')]
+from notices import (Notice, component_entry, components_texts, debian_terms, dpkg_source,  # noqa: E402
+                     files_in, finish, governing, jpeg_component, lines, part_paragraphs, qt_attributions,
+                     qt_inside, source_of, source_patches, sources_held, whole)
 from spdx import write_spdx  # noqa: E402
 
 EMSCRIPTEN = '/usr/share/emscripten'
@@ -83,78 +88,6 @@ EMSCRIPTEN_PARTS = [
      'WebGL, stubs)', 'https://emscripten.org/'),
 ]
 
-# Debian's names for the licences in emscripten's copyright file, as SPDX names them; the
-# rest become LicenseRef-s, with their text from the same file.
-DEBIAN_NAMES = {'Expat': 'MIT', 'NCSA~Mozilla': 'NCSA', 'NCSA~LLVM': 'NCSA', 'BSD-2-clause': 'BSD-2-Clause',
-                'BSD-3-clause': 'BSD-3-Clause', 'ISC': 'ISC', 'Zlib': 'Zlib', 'Apache-2.0': 'Apache-2.0',
-                'SIL-OFL-1.1': 'OFL-1.1'}
-
-
-class Notice(common.Notice):
-    newline = '\n'
-
-
-def spdx_of(name):
-    name = name.strip()
-    if re.fullmatch(r'Apache-2\.0 with LLVM exception', name):
-        return 'Apache-2.0 WITH LLVM-exception'
-    return DEBIAN_NAMES.get(name) or 'LicenseRef-' + re.sub(r'[^A-Za-z0-9.-]+', '-', name).strip('-')
-
-
-def debian_expression(debian):
-    """A Debian licence field's first line ("Expat or NCSA~Mozilla") as an SPDX expression."""
-    parts = re.split(r'\s+(and|or)\s+', debian.strip())
-    terms = [p.upper() if i % 2 else spdx_of(p) for i, p in enumerate(parts)]
-    return ' '.join(terms)
-
-
-def and_all(expressions):
-    expressions = sorted(set(expressions))
-    if len(expressions) == 1:
-        return expressions[0]
-    return ' AND '.join(f'({e})' if ' ' in e else e for e in expressions)
-
-
-def last_match(paras, path):
-    """The DEP-5 Files paragraph that governs path: the last that matches it."""
-    chosen = None
-    for p in paras:
-        if 'Files' in p and any(common.fnmatch.fnmatchcase(path, pattern) for pattern in p['Files'].split()):
-            chosen = p
-    return chosen
-
-
-def texts_of(notice, copyright_file, chosen, folder):
-    """The full text of each licence the chosen paragraphs name, from the copyright file: the
-    paragraph's own, a stand-alone License paragraph, or Debian's common licences."""
-    paras = common.paragraphs(copyright_file)
-    standalone = {p['License'].split('\n')[0].strip(): p['License'] for p in paras
-                  if 'Files' not in p and 'License' in p}
-    found = []
-    for p in chosen:
-        first = p['License'].split('\n')[0].strip()
-        names = re.split(r'\s+(?:and|or)\s+', first)
-        for name in names:
-            base = re.sub(r'\s+with\s+.*$', '', name)
-            bodies = [standalone.get(name), standalone.get(base)]
-            if len(names) == 1 and '\n' in p['License']:
-                bodies.insert(0, p['License'])
-            body = next((b for b in bodies if b and '\n' in b), None)
-            target = f'{folder}/{re.sub(r"[^A-Za-z0-9.+-]+", "-", name)}.txt'
-            if body:
-                text = '\n'.join('' if line.strip() == '.' else line[1:] if line.startswith(' ') else line
-                                 for line in body.split('\n')[1:])
-                found.append(notice.licence_text(text, target))
-            elif os.path.exists(f'/usr/share/common-licenses/{base}'):
-                found.append(notice.licence_file(f'/usr/share/common-licenses/{base}', f'{base}.txt'))
-            else:
-                raise SystemExit(f'notices.py: no text for the licence {name} in {copyright_file}')
-            # A licence with an exception: the licence itself too.
-            if base != name and os.path.exists(f'/usr/share/common-licenses/{base}'):
-                found.append(notice.licence_file(f'/usr/share/common-licenses/{base}', f'{base}.txt'))
-    return sorted(set(found))
-
-
 def read_link(record):
     """{archive path: [members]} and [objects]: what the linker loaded, from its trace."""
     archives, objects = {}, []
@@ -191,22 +124,21 @@ def qt_targets(archives, objects):
 
 def qt_components(notice, legal, sources, shipped, targets):
     qt = os.path.join(legal, 'qt6-base')
-    package, version, upstream = common.dpkg_source('qt6-base-dev')
+    package, version, upstream = dpkg_source('qt6-base-dev')
     with open(os.path.join(qt, 'used.json'), encoding='utf-8') as f:
         used = json.load(f)
     copyright_file = os.path.join(qt, 'debian/copyright')
-    main = common.stanzas(copyright_file, ['[*]'])[:1]
     lgpl = os.path.join(qt, 'LICENSES/LGPL-3.0-only.txt')
     gpl = os.path.join(qt, 'LICENSES/GPL-3.0-only.txt')
     debian = notice.licence_file(copyright_file, 'qt6-base/debian-copyright.txt')
     texts = [notice.licence_file(lgpl, 'LGPL-3.0-only.txt'), notice.licence_file(gpl, 'GPL-3.0-only.txt'), debian]
     qt_version = upstream.split('+')[0]
-    source = common.source_of(sources, package, version)
-    changes = (common.source_patches(sources, package, version) + ' Ours: the patches to the browser platform '
+    source = source_of(sources, package, version)
+    changes = (source_patches(sources, package, version) + ' Ours: the patches to the browser platform '
                '(below); configured as web/toolchain.sh says: static, '
                'single-threaded, only Core, Gui, Widgets and the browser platform, without the MIME '
                'database and Markdown.')
-    copyright = common.lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors']
+    copyright = lines(whole(copyright_file).copyright)
     modules = sorted(t for t in targets if t in ('Core', 'Gui', 'Widgets', 'OpenGL'))
     notice.add(name='Qt', version=f'{qt_version} (Debian source package {package} {version})',
                files=[WASM, JS], licence='LGPL-3.0-only', licence_files=texts, copyright=copyright,
@@ -232,55 +164,9 @@ def qt_components(notice, legal, sources, shipped, targets):
         'icc-srgb-color-profile': lambda data: 'sRGB2014.icc'.encode('utf-16-be') in data,
         'dejayvu': lambda data: 'DejaVuSans.ttf'.encode('utf-16-be') in data,
     }
-    inside = common.qt_inside(qt, used, notice.stage, shipped, libraries, files_of, shown_by)
-    for key in sorted(inside):
-        path, entry_id = key.split('#', 1)
-        folder = os.path.dirname(path)
-        entry = common.attribution(qt, key)
-        names = entry.get('LicenseFiles') or [entry.get('LicenseFile')]
-        lic_texts = []
-        for name in filter(None, names):
-            src = os.path.normpath(os.path.join(qt, folder, name))
-            base = os.path.basename(name)
-            lic_texts.append(notice.licence_file(src, f'qt6-base/{entry_id}/{base}'
-                                                 + ('' if base.endswith('.txt') else '.txt')))
-        licence = entry.get('LicenseId', entry.get('License', 'see the licence file'))
-        for ident in re.findall(r'[A-Za-z0-9.+-]+', licence):
-            text = os.path.join(qt, 'LICENSES', ident + '.txt')
-            if os.path.exists(text) and (not lic_texts or ident.startswith('LicenseRef-')):
-                lic_texts.append(notice.licence_file(text, f'qt6-base/{ident}.txt'))
-        notice.add(name=f'{entry.get("Name", entry_id)} (in Qt)',
-                   version=entry.get('Version', f'as bundled in Qt {qt_version}'),
-                   files=[WASM], licence=licence, licence_files=lic_texts,
-                   copyright=common.lines(entry.get('Copyright', '')),
-                   homepage=entry.get('Homepage', entry.get('DownloadLocation', '')),
-                   source=f'bundled in the Qt source ({folder})', changes=None, spdx_id=f'Qt-{entry_id}',
-                   note='Portions of this software are copyright © The FreeType Project '
-                        '(www.freetype.org). All rights reserved.'
-                        if re.search(r'\bFTL\b', entry.get('LicenseId', '')) else None)
+    inside = qt_inside(qt, used, notice.stage, shipped, libraries, files_of, shown_by)
+    qt_attributions(notice, qt, inside, qt_version)
     return inside
-
-
-def jpeg_component(notice, legal, sources, members):
-    jpeg = os.path.join(legal, 'libjpeg-turbo')
-    package, version, upstream = common.dpkg_source('libjpeg62-turbo-dev')
-    copyright_file = os.path.join(jpeg, 'debian/copyright')
-    copyright = []
-    for p in common.paragraphs(copyright_file):
-        if 'Files' in p:
-            copyright += [c for c in common.lines(p.get('Copyright', '')) if c not in copyright]
-    notice.add(name='libjpeg-turbo', version=f'{upstream} (Debian source package {package} {version})',
-               files=[WASM], licence='IJG AND BSD-3-Clause AND Zlib',
-               licence_files=[notice.licence_file(os.path.join(jpeg, 'LICENSE.md'), 'libjpeg-turbo/LICENSE.md.txt'),
-                              notice.licence_file(os.path.join(jpeg, 'README.ijg'), 'libjpeg-turbo/README.ijg.txt'),
-                              notice.licence_file(copyright_file, 'libjpeg-turbo/debian-copyright.txt')],
-               copyright=copyright, homepage='https://libjpeg-turbo.org/',
-               source=common.source_of(sources, package, version),
-               changes=common.source_patches(sources, package, version)
-                       + ' Built static, without SIMD, as web/toolchain.sh says.',
-               spdx_id='libjpeg-turbo',
-               note=f'This software is based in part on the work of the Independent JPEG Group. '
-                    f'{len(members)} of its objects are linked in.')
 
 
 _sources_by_stem = {}
@@ -317,11 +203,10 @@ def emscripten_library(archive):
 
 
 def emscripten_components(notice, sources, archives, objects):
-    package, version, upstream = common.dpkg_source('emscripten')
-    paras = common.paragraphs(EMSCRIPTEN_COPYRIGHT)
+    package, version, upstream = dpkg_source('emscripten')
     debian = notice.licence_file(EMSCRIPTEN_COPYRIGHT, 'emscripten/debian-copyright.txt')
-    source = common.source_of(sources, package, version)
-    changes = common.source_patches(sources, package, version)
+    source = source_of(sources, package, version)
+    changes = source_patches(sources, package, version)
     by_part = {}
     for archive, members in sorted(archives.items()):
         if not archive.startswith(EMSCRIPTEN_LIBS + '/'):
@@ -342,30 +227,21 @@ def emscripten_components(notice, sources, archives, objects):
             continue
         prefix, spdx_id, name, homepage = part
         files = by_part[part]
-        chosen = []
-        for path in sorted(files):
-            p = last_match(paras, path)
-            if p is None:
-                raise SystemExit(f'notices.py: {EMSCRIPTEN_COPYRIGHT} gives no licence for {path}')
-            if p not in chosen:
-                chosen.append(p)
-        copyright = []
-        for p in chosen:
-            copyright += [c for c in common.lines(p.get('Copyright', '')) if c not in copyright]
+        licence, texts, copyright = debian_terms(notice, EMSCRIPTEN_COPYRIGHT,
+                                                 governing(EMSCRIPTEN_COPYRIGHT, sorted(files)), 'emscripten')
         libs = sorted({lib for libs in files.values() for lib in libs})
         notice.add(name=name, version=f'as in emscripten {upstream} (Debian source package {package} {version})',
-                   files=[WASM], licence=and_all(debian_expression(p['License'].split('\n')[0]) for p in chosen),
-                   licence_files=texts_of(notice, EMSCRIPTEN_COPYRIGHT, chosen, 'emscripten') + [debian],
-                   copyright=copyright, homepage=homepage,
+                   files=[WASM], licence=licence, licence_files=texts + [debian], copyright=copyright,
+                   homepage=homepage,
                    source=f'{prefix} in {source}', changes=changes, spdx_id=f'emscripten-{spdx_id}',
                    note=f'From {", ".join(libs)}: {len(files)} source files, as the link took them.')
-    # The JavaScript that emscripten writes around the program: its runtime and libraries.
-    chosen = common.stanzas(EMSCRIPTEN_COPYRIGHT, ['[*]'])
+    # The JavaScript that emscripten writes around the program: its runtime and libraries, as
+    # emscripten as a whole is licensed (the link record does not say which of src/ they are).
+    licence, texts, copyright = debian_terms(notice, EMSCRIPTEN_COPYRIGHT, [whole(EMSCRIPTEN_COPYRIGHT)],
+                                             'emscripten')
     notice.add(name="emscripten's JavaScript runtime and libraries",
                version=f'{upstream} (Debian source package {package} {version})', files=[JS],
-               licence=and_all(debian_expression(p['License'].split('\n')[0]) for p in chosen),
-               licence_files=texts_of(notice, EMSCRIPTEN_COPYRIGHT, chosen, 'emscripten') + [debian],
-               copyright=[c for p in chosen for c in common.lines(p.get('Copyright', ''))],
+               licence=licence, licence_files=texts + [debian], copyright=copyright,
                homepage='https://emscripten.org/', source=f'src/ in {source}', changes=changes,
                spdx_id='emscripten-js')
 
@@ -375,18 +251,19 @@ def font_component(notice, sources, wasm_data):
     if font.encode('utf-16-be') not in wasm_data:
         raise SystemExit(f'notices.py: {WASM} does not carry {font}; say which font it does')
     binary = 'fonts-liberation'
-    package, version, upstream = common.dpkg_source(binary)
+    package, version, upstream = dpkg_source(binary)
     copyright_file = f'/usr/share/doc/{binary}/copyright'
-    chosen = common.stanzas(copyright_file, ['[*]'])
+    # The font is built from its FontForge source.
+    chosen = part_paragraphs(copyright_file, sources, package, version, ['src/' + font.replace('.ttf', '.sfd')])
+    licence, texts, copyright = debian_terms(notice, copyright_file, chosen, 'fonts-liberation')
     notice.add(name='Liberation Sans (the font the window is drawn in)',
                version=f'{upstream} (Debian package {binary}, source package {package} {version})',
-               files=[WASM], licence=and_all(debian_expression(p['License'].split('\n')[0]) for p in chosen),
-               licence_files=texts_of(notice, copyright_file, chosen, 'fonts-liberation')
-                             + [notice.licence_file(copyright_file, 'fonts-liberation/debian-copyright.txt')],
-               copyright=[c for p in chosen for c in common.lines(p.get('Copyright', ''))],
+               files=[WASM], licence=licence,
+               licence_files=texts + [notice.licence_file(copyright_file, 'fonts-liberation/debian-copyright.txt')],
+               copyright=copyright,
                homepage='https://github.com/liberationfonts/liberation-fonts',
-               source=common.source_of(sources, package, version),
-               changes=common.source_patches(sources, package, version), spdx_id='Liberation-Sans',
+               source=source_of(sources, package, version),
+               changes=source_patches(sources, package, version), spdx_id='Liberation-Sans',
                note=f'{font}, unchanged, as a resource in {WASM}.')
 
 
@@ -418,7 +295,7 @@ def write_notice(notice, version, tarball, tarball_sha256, sources, toolchain):
            f'    SHA-256 {tarball_sha256}',
            'It holds the Paaszondag source at the commit named below, with the recipe that built',
            'the page, and these Debian source packages:']
-    out += common.sources_held(sources)
+    out += sources_held(sources)
     out += ['',
             'Qt and the other libraries are linked into paaszondag.wasm statically. To run the page',
             'with a changed Qt (or any other part changed), unpack the sources tarball, change the',
@@ -429,13 +306,13 @@ def write_notice(notice, version, tarball, tarball_sha256, sources, toolchain):
             'and LGPL oblige them to give it to you.',
             '']
     for c in notice.components:
-        out += common.component_entry(c)
+        out += component_entry(c)
     with open(os.path.join(notice.stage, 'NOTICE.txt'), 'w', encoding='utf-8', newline='\n') as f:
         f.write('\n'.join(out))
 
 
 def toolchain_line():
-    return (common.subprocess.run(
+    return (subprocess.run(
         ['dpkg-query', '-W', '-f=${Package} ${Version}\\n', 'emscripten', 'clang-19', 'lld-19', 'binaryen',
          'nodejs', 'qt6-base-dev-tools', 'cmake', 'ninja-build'],
         check=True, capture_output=True, text=True).stdout.split('\n')[:-1])
@@ -460,8 +337,8 @@ def main_notice(page, legal, record, tarball, components_out, shipped):
     root = os.path.dirname(here)
     version = os.environ['PAASZONDAG_VERSION']
     commit = os.environ['PAASZONDAG_COMMIT']
-    common.shutil.rmtree(os.path.join(page, 'LICENSES'), ignore_errors=True)
-    notice = Notice(page)
+    shutil.rmtree(os.path.join(page, 'LICENSES'), ignore_errors=True)
+    notice = Notice(page, '\n')
     archives, objects = read_link(record)
     with open(os.path.join(page, WASM), 'rb') as f:
         wasm_data = f.read()
@@ -473,7 +350,8 @@ def main_notice(page, legal, record, tarball, components_out, shipped):
     qt_components(notice, legal, sources, shipped, targets)
     jpeg = [m for a, ms in archives.items() if os.path.basename(a) == 'libjpeg.a' for m in ms]
     if jpeg:
-        jpeg_component(notice, legal, sources, jpeg)
+        jpeg_component(notice, legal, sources, [WASM], ' Built static, without SIMD, as web/toolchain.sh says.',
+                       f' {len(jpeg)} of its objects are linked in.')
     emscripten_components(notice, sources, archives, objects)
     font_component(notice, sources, wasm_data)
     # Every library the link took is someone's.
@@ -488,18 +366,12 @@ def main_notice(page, legal, record, tarball, components_out, shipped):
     for c in notice.components:
         c['files'] = list(dict.fromkeys(name for f in c['files'] for name in served.get(f, [f])))
     write_notice(notice, version, os.path.basename(tarball), tarball_sha256, sources, toolchain_line())
-    claimed = {f for c in notice.components for f in c['files']}
-    unclaimed = [f for f in shipped if f not in claimed]
-    if unclaimed:
-        raise SystemExit(f'notices.py: no part claims {", ".join(unclaimed)}')
-    with open(components_out, 'w', encoding='utf-8') as f:
-        json.dump({'version': version, 'components': notice.components}, f, indent=1)
-        f.write('\n')
+    finish(notice, shipped, version, components_out)
 
 
 def page_files(page, files):
     """The page's files with the notice and the licence texts, sorted."""
-    return sorted(set(files) | {'NOTICE.txt'} | {'LICENSES/' + f for f in common.files_in(os.path.join(page, 'LICENSES'))})
+    return sorted(set(files) | {'NOTICE.txt'} | {'LICENSES/' + f for f in files_in(os.path.join(page, 'LICENSES'))})
 
 
 def main_zip(page, out, folder, files):
@@ -519,7 +391,7 @@ def main_zip(page, out, folder, files):
 def main_spdx(components_file, page, zip_file, out, files):
     with open(components_file, encoding='utf-8') as f:
         data = json.load(f)
-    components = common.components_texts(page, data['components'])
+    components = components_texts(page, data['components'])
     write_spdx(out, zip_file, page, components, data['version'], page_files(page, files))
 
 

@@ -14,8 +14,9 @@ source "$root/cross/toolchain.sh"
 # shellcheck disable=SC2034 # read by cross/toolchain.sh
 toolchain_target=wasm32-emscripten
 
+# What the build runs and reads: the notice reads Debian's copyright files with python3-debian.
 # shellcheck disable=SC2034 # used by web/build
-web_packages=(emscripten cmake ninja-build dpkg-dev xz-utils python3 qt6-base-dev
+web_packages=(emscripten cmake ninja-build dpkg-dev xz-utils python3 python3-debian qt6-base-dev
               libjpeg62-turbo-dev fonts-liberation)
 emscripten_root=/usr/share/emscripten
 emscripten_toolchain=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake

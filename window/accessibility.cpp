@@ -3,19 +3,20 @@
 
 #include "accessibility.h"
 
-#include "form1.h"
 #include "image.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QRadioButton>
+#include <QWidget>
 
 namespace {
 
 QAccessibleInterface *AccessibleFor(const QString &, QObject *object)
 {
-    if (auto *form = qobject_cast<TForm1 *>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+    // The program's window, known by its class's name: its own file includes this one.
+    if (object->inherits("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (auto *image = qobject_cast<TImage *>(object))
         return new TAccessibleImage(image);
     if (auto *button = qobject_cast<QRadioButton *>(object))

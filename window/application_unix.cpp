@@ -101,7 +101,7 @@ void CloseWhenTheSessionEnds(QApplication *application)
         [[maybe_unused]] const auto read = ::read(terminateSignal[0], &byte, 1);
         QApplication::closeAllWindows();
     });
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = TerminateNow;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGALRM, &action, nullptr);

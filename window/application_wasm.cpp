@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,10 +30,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
-#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,10 +267,11 @@ void AfterConnecting()
         const QByteArray font = file.readAll();
         QFontDatabase::addApplicationFontFromData(font);
         // A copy: a view of the program's memory goes when that memory grows.
-        const val bytes = val::global("Uint8Array").new_(val(emscripten::typed_memory_view(
-            font.size(), reinterpret_cast<const unsigned char *>(font.constData()))));
-        val::global("document")["fonts"].call<val>(
-            "add", val::global("FontFace").new_(std::string("Liberation Sans"), bytes));
+        const val bytes = val::global("Uint8Array")
+                              .new_(val(emscripten::typed_memory_view(
+                                  font.size(), reinterpret_cast<const unsigned char *>(font.constData()))));
+        val::global("document")["fonts"].call<val>("add",
+                                                   val::global("FontFace").new_(std::string("Liberation Sans"), bytes));
     }
     // Qt's theme for the browser names no font, and its default is 12 points: the boxes take
     // the 9 points of the desktop's, as on Linux and Windows.

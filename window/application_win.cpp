@@ -45,8 +45,7 @@ std::FILE *WhereToWrite(std::FILE *stream)
 {
     // Redirected, the stream is there; started from a console window, it is not, and the
     // console is reached through CONOUT$. A second stream finds the console already attached.
-    if (_fileno(stream) >= 0
-        || (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED))
+    if (_fileno(stream) >= 0 || (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED))
         return stream;
     std::FILE *console = std::fopen("CONOUT$", "w");
     return console ? console : stream;

@@ -56,6 +56,8 @@ std::string Help(bool dutch)
 std::string Version(bool dutch)
 {
     const std::string qt = qVersion();
+    // A line of source for each line printed.
+    // clang-format off
     return std::string("paaszondag " PAASZONDAG_VERSION "\n"
                        "Copyright (C) 2026 The Paaszondag developers\n")
            + (dutch ? "Licentie GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
@@ -73,6 +75,7 @@ std::string Version(bool dutch)
                       "license LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
                       "The licenses' texts are in ")
            + WhereLicenceTextsAre(dutch) + ".\n";
+    // clang-format on
 }
 
 TArguments Arguments(int argc, char **argv)
@@ -148,9 +151,11 @@ std::optional<TCommandLineAnswer> UnknownOptionRefused(const TArguments &argumen
         // Anything else, a file name say, is left alone, as ever.
         if (argument.size() < 2 || !(argument[0] == '-' || (slashes && argument[0] == '/')))
             continue;
-        const QString option = QuotedForOneLine(QString::fromLocal8Bit(QByteArrayView(argument.data(), argument.size())));
-        const QString line = dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
-                                   : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option);
+        const QString option =
+            QuotedForOneLine(QString::fromLocal8Bit(QByteArrayView(argument.data(), argument.size())));
+        const QString line =
+            dutch ? QStringLiteral("paaszondag: onbekende optie %1 (paaszondag --help noemt de opties)").arg(option)
+                  : QStringLiteral("paaszondag: unknown option %1 (paaszondag --help lists the options)").arg(option);
         return TCommandLineAnswer{2, {}, line.toLocal8Bit().toStdString() + "\n"};
     }
     return std::nullopt;

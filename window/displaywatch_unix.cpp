@@ -58,8 +58,9 @@ QString NoDisplayMessage(bool connectionFailed, bool noWaylandSupport = false)
                                   : QStringLiteral("paaszondag: cannot reach the display (%1)").arg(settings);
     if (!noWaylandSupport)
         return message;
-    return message + (dutch ? QStringLiteral("; Qt kan Wayland niet gebruiken zonder het pakket qt6-wayland")
-                            : QStringLiteral("; Qt cannot use Wayland without the package qt6-wayland"));
+    return message
+           + (dutch ? QStringLiteral("; Qt kan Wayland niet gebruiken zonder het pakket qt6-wayland")
+                    : QStringLiteral("; Qt cannot use Wayland without the package qt6-wayland"));
 }
 
 // Qt's messages while it connects to the display are held back: when that fails, our one
@@ -171,7 +172,7 @@ QString askedPlatform;
 bool OnADisplay(const QString &platform)
 {
     return platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))
-        || platform.startsWith(QLatin1String("wayland"));
+           || platform.startsWith(QLatin1String("wayland"));
 }
 
 // Qt's own account of what went wrong, on one line: its messages while connecting, and
@@ -242,7 +243,8 @@ void BeginDisplayWatch(int argc, char **argv)
         if (argument == "-platform" || argument == "--platform")
             askedPlatform = QString::fromLocal8Bit(argv[i + 1]);
     }
-    if (askedPlatform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (askedPlatform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDisplay();
     qtMessageHandler = qInstallMessageHandler(HoldWhileConnecting);
     const bool dutch = MessagesInDutch();

@@ -54,9 +54,7 @@ constexpr QMargins ClassicFrame(4, 30, 4, 4);
 
 QPoint FitOnScreen(QPoint place, QSize frame, QRect available)
 {
-    const auto fit = [](int at, int length, int start, int end) {
-        return std::max(start, std::min(at, end - length));
-    };
+    const auto fit = [](int at, int length, int start, int end) { return std::max(start, std::min(at, end - length)); };
     return {fit(place.x(), frame.width(), available.left(), available.left() + available.width()),
             fit(place.y(), frame.height(), available.top(), available.top() + available.height())};
 }

@@ -5,8 +5,8 @@
 
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 void TImage::paintEvent(QPaintEvent *event)
 {

@@ -63,12 +63,13 @@ std::optional<QString> Decode(TDecoder &decoder, QByteArrayView data, QSize show
     if (setjmp(decoder.err.jump))
         return QStringLiteral("JPEG: %1").arg(QString::fromLocal8Bit(decoder.err.message));
     jpeg_CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.data()),
-                 static_cast<unsigned long>(data.size()));
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.data()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
     // Checked before libjpeg allocates its own buffers for the whole picture.
     if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > MaxJpegPixels)
-        return QStringLiteral("JPEG: the picture is too large (%1 x %2)").arg(cinfo.image_width).arg(cinfo.image_height);
+        return QStringLiteral("JPEG: the picture is too large (%1 x %2)")
+            .arg(cinfo.image_width)
+            .arg(cinfo.image_height);
     cinfo.out_color_space = Rgb32Layout;
     // Plain upsampling keeps each pixel independent of its neighbours outside the part shown;
     // with the fast inverse DCT it also makes the decode cheaper, at no visible cost here.

@@ -9,6 +9,7 @@ QString EscapedForOneLine(const QString &value)
 {
     QString escaped;
     for (const char32_t c : value.toUcs4()) {
+        // clang-format off
         switch (c) {
         case U'\\': escaped += QLatin1String("\\\\"); continue;
         case U'\n': escaped += QLatin1String("\\n"); continue;
@@ -16,6 +17,7 @@ QString EscapedForOneLine(const QString &value)
         case U'\t': escaped += QLatin1String("\\t"); continue;
         case U'\x1b': escaped += QLatin1String("\\e"); continue;
         }
+        // clang-format on
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
@@ -34,5 +36,6 @@ QString EscapedForOneLine(const QString &value)
 
 QString QuotedForOneLine(const QString &value)
 {
-    return QLatin1Char('"') + EscapedForOneLine(value).replace(QLatin1Char('"'), QLatin1String("\\\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + EscapedForOneLine(value).replace(QLatin1Char('"'), QLatin1String("\\\""))
+           + QLatin1Char('"');
 }

@@ -91,7 +91,8 @@ QPixmap RawPictureAt(const QString &resource, int size, qreal devicePixelRatio)
         return {};
     std::sort(pictures.begin(), pictures.end(), [](const QImage &a, const QImage &b) { return a.width() < b.width(); });
     const int pixels = int(std::lround(size * devicePixelRatio));
-    const auto fits = std::find_if(pictures.begin(), pictures.end(), [pixels](const QImage &p) { return p.width() >= pixels; });
+    const auto fits = std::find_if(pictures.begin(), pictures.end(),
+                                   [pixels](const QImage &p) { return p.width() >= pixels; });
     QImage chosen = fits != pictures.end() ? *fits : pictures.back();
     if (chosen.width() != pixels)
         chosen = chosen.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

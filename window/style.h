@@ -16,7 +16,10 @@ public:
     static constexpr int ToolTipWakeUpDelay = 500;
 
     // base: the style to change; none, the desktop's.
-    explicit TStyle(QStyle *base = nullptr) : QProxyStyle(base) {}
+    explicit TStyle(QStyle *base = nullptr)
+        : QProxyStyle(base)
+    {
+    }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override;

@@ -96,8 +96,7 @@ bool TYearEdit::event(QEvent *event)
         if (first != text.cend()) {
             QMimeData firstLine;
             firstLine.setText(text.left(first - text.cbegin()));
-            QDropEvent cut(drop->position(), drop->possibleActions(), &firstLine, drop->buttons(),
-                           drop->modifiers());
+            QDropEvent cut(drop->position(), drop->possibleActions(), &firstLine, drop->buttons(), drop->modifiers());
             cut.setDropAction(drop->dropAction());
             const bool handled = QLineEdit::event(&cut);
             drop->setDropAction(cut.dropAction());

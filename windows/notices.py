@@ -14,11 +14,12 @@ installer are made, an SPDX 2.3 document of each.
 
 Everything is read from its source: the components bundled in Qt from Qt's own bill of
 materials and their qt_attribution.json, GCC's runtime parts from GCC's source, the rest from
-Debian's copyright files; the licence texts are copied, never retyped. A file in STAGE that
-no component claims stops the script.
+Debian's copyright files (with python3-debian: for mingw-w64 and NSIS, the paragraphs that
+govern the part's files in its source package); the licence texts are copied, never
+retyped. A file in STAGE that no component claims stops the script. What the web notice
+does alike is in cross/notices.py.
 """
 
-import fnmatch
 import hashlib
 import json
 import os
@@ -28,8 +29,14 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tools'))
-from spdx import expression, write_spdx  # noqa: E402
+here = os.path.dirname(os.path.abspath(__file__))
+# cross/ first: its notices.py, not this one, is the module of that name.
+sys.path[:0] = [os.path.join(here, '..', 'cross'), os.path.join(here, '..', 'tools')]
+from notices import (Notice, component_entry, components_texts, debian_folder, debian_terms,  # noqa: E402
+                     dpkg_source, files_in, finish, jpeg_component, lines, part_paragraphs,
+                     qt_attributions, qt_inside, quilt_series, source_of, source_patches, sources_held,
+                     unreachable, whole)
+from spdx import write_spdx  # noqa: E402
 
 TRIPLE = 'x86_64-w64-mingw32'
 
@@ -57,47 +64,6 @@ QT_NOT_SHIPPED = {'Test', 'QOffscreenIntegrationPlugin', 'QMinimalIntegrationPlu
                   'EntryPointMinGW32'}
 
 
-# Attributions that share their folder with Qt's own code and name no files: the files that
-# are theirs. One that is not here stops the script, since its folder alone says nothing.
-QT_FILES_OF = {
-    'qeventdispatcher_cf': ['qeventdispatcher_cf.mm', 'qeventdispatcher_cf_p.h'],
-    'siphash': ['qhash.cpp'],
-    'grayraster': ['qgrayraster.c', 'qgrayraster_p.h'],
-    'aglfn': ['qfontsubset_agl.cpp'],
-    'opengl-headers': ['qopenglext.h'],
-    'opengl-es2-headers': ['qopengles2ext.h'],
-}
-
-
-def shipped_in(key, entry, by_target, shipped, targets=None):
-    """The shipped files that hold attribution `key` (path#Id), from what each target compiled;
-    targets: which file each target goes into (QT_TARGETS unless given)."""
-    targets = QT_TARGETS if targets is None else targets
-    folder = os.path.dirname(key.split('#')[0])
-    own = None
-    if not entry.get('Files') and not folder.startswith('src/3rdparty/'):
-        entry_id = entry.get('Id', '')
-        if entry_id not in QT_FILES_OF:
-            raise SystemExit(f'notices.py: {key} names no files and shares its folder; say which are its')
-        own = set(QT_FILES_OF[entry_id])
-    return sorted({f for target, files in by_target.items()
-                   if own is None or own & set(files)
-                   for f in targets.get(target, []) if f in shipped})
-
-
-def dpkg_source(package):
-    """The Debian source package and its version that binary package `package` came from."""
-    out = subprocess.run(['dpkg-query', '-W', '-f=${source:Package} ${source:Version} ${source:Upstream-Version}',
-                          package], check=True, capture_output=True, text=True).stdout.split()
-    return out[0], out[1], out[2]
-
-
-def files_in(folder):
-    """Every file under folder, by its path there with forward slashes, sorted."""
-    return sorted(os.path.relpath(os.path.join(d, f), folder).replace(os.sep, '/')
-                  for d, _, fs in os.walk(folder) for f in fs)
-
-
 def owner(path):
     """The Debian package that installed `path`."""
     out = subprocess.run(['dpkg', '-S', os.path.realpath(path)], check=True, capture_output=True,
@@ -108,135 +74,6 @@ def owner(path):
 def runtime(name):
     return subprocess.run([f'{TRIPLE}-g++-posix', f'-print-file-name={name}'], check=True,
                           capture_output=True, text=True).stdout.strip()
-
-
-def paragraphs(path):
-    """A Debian copyright file (DEP-5) as a list of {field: value} paragraphs."""
-    with open(path, encoding='utf-8') as f:
-        blocks = re.split(r'\n\s*\n', f.read())
-    result = []
-    for block in blocks:
-        fields, name = {}, None
-        for line in block.splitlines():
-            if line[:1] in (' ', '\t') and name:
-                fields[name] += '\n' + line
-            elif ':' in line:
-                name, value = line.split(':', 1)
-                fields[name] = value.strip()
-        if fields:
-            result.append(fields)
-    return result
-
-
-# Debian's short names for licences, as SPDX names them; the others become LicenseRef-s.
-SPDX_NAMES = {'expat': 'MIT', 'Expat': 'MIT', 'BSD-3-clause': 'BSD-3-Clause', 'BSD-2-clause': 'BSD-2-Clause',
-              'ZPL-2.1': 'ZPL-2.1', 'ISC': 'ISC', 'Zlib': 'Zlib', 'GPL-2+': 'GPL-2.0-or-later',
-              'GPL-3+': 'GPL-3.0-or-later', 'LGPL-2.1+': 'LGPL-2.1-or-later', 'LGPL-2+': 'LGPL-2.0-or-later'}
-
-
-def spdx_name(debian):
-    debian = debian.strip()
-    return SPDX_NAMES.get(debian) or 'LicenseRef-' + re.sub(r'[^A-Za-z0-9.-]', '-', debian)
-
-
-def licence_of(chosen):
-    """The SPDX expression of the licences that Debian copyright paragraphs chosen name."""
-    return ' AND '.join(sorted({spdx_name(n) for p in chosen
-                                for n in re.split(r'\s+(?:and|or)\s+', p['License'].split('\n')[0])}))
-
-
-def lines(value):
-    if isinstance(value, list):
-        value = '\n'.join(value)
-    return [line.strip() for line in value.splitlines() if line.strip() and line.strip() != '.']
-
-
-def stanzas(copyright_file, patterns):
-    """The Files paragraphs of copyright_file with a Files entry that matches one of patterns
-    (shell patterns, matched against the entries as written)."""
-    return [p for p in paragraphs(copyright_file)
-            if any(fnmatch.fnmatchcase(entry, pattern) for entry in p.get('Files', '').split()
-                   for pattern in patterns)]
-
-
-class Notice:
-    # Notepad's line ends; a page's notice takes the web's.
-    newline = '\r\n'
-
-    def __init__(self, stage):
-        self.stage = stage
-        self.licences = os.path.join(stage, 'LICENSES')
-        self.components = []
-
-    def licence_file(self, source, name):
-        """Copies licence text `source` into LICENSES/ as `name`; returns its path there."""
-        target = os.path.join(self.licences, name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copyfile(source, target)
-        return 'LICENSES/' + name
-
-    def licence_text(self, text, name):
-        target = os.path.join(self.licences, name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, 'w', encoding='utf-8', newline=self.newline) as f:
-            f.write(text.rstrip('\n') + '\n')
-        return 'LICENSES/' + name
-
-    def add(self, **component):
-        self.components.append(component)
-
-
-def debian_licence_texts(notice, copyright_file, chosen, folder):
-    """The texts of the licences the chosen paragraphs name, from the same Debian copyright
-    file: inline, in a stand-alone License paragraph, or Debian's common-licenses."""
-    texts = {}
-    standalone = {p['License'].split('\n')[0].strip(): p['License']
-                  for p in paragraphs(copyright_file) if 'Files' not in p and 'License' in p}
-    for p in chosen:
-        full = p['License']
-        for name in re.split(r'\s+(?:and|or)\s+', full.split('\n')[0].strip()):
-            if name in texts:
-                continue
-            body = full if '\n' in full and len(re.split(r'\s+(?:and|or)\s+', full.split('\n')[0])) == 1 \
-                else standalone.get(name)
-            if body and '\n' in body:
-                text = '\n'.join('' if l.strip() == '.' else l[1:] if l.startswith(' ') else l
-                                 for l in body.split('\n')[1:])
-                texts[name] = notice.licence_text(text, f'{folder}/{name}.txt')
-            elif os.path.exists(f'/usr/share/common-licenses/{name}'):
-                texts[name] = notice.licence_file(f'/usr/share/common-licenses/{name}', f'{name}.txt')
-            else:
-                raise SystemExit(f'notices.py: no text for the licence {name} in {copyright_file}')
-    return sorted(set(texts.values()))
-
-
-def sbom(path):
-    """Qt's SPDX tag:value document: its packages ({SPDXID: {tag: value}}) and relationships."""
-    with open(path, encoding='utf-8') as f:
-        text = f.read()
-    # A <text>...</text> value may span lines.
-    text = re.sub(r'<text>(.*?)</text>', lambda m: m.group(1).replace('\n', '\x00'), text, flags=re.S)
-    packages, relationships, current = {}, [], None
-    for line in text.splitlines():
-        tag, _, value = line.partition(': ')
-        value = value.replace('\x00', '\n')
-        if tag == 'SPDXID' and current is not None and 'SPDXID' not in current:
-            current['SPDXID'] = value
-            packages[value] = current
-        elif tag == 'PackageName':
-            current = {'PackageName': value}
-        elif tag == 'Relationship':
-            relationships.append(tuple(value.split()))
-        elif current is not None and tag and tag not in current:
-            current[tag] = value
-    return packages, relationships
-
-
-def attribution(qt, key):
-    path, entry_id = key.split('#', 1)
-    with open(os.path.join(qt, path), encoding='utf-8') as f:
-        data = json.load(f, strict=False)
-    return next(e for e in (data if isinstance(data, list) else [data]) if e.get('Id', '') == entry_id)
 
 
 # The Qt libraries shipped, as Qt's bill of materials names them.
@@ -255,95 +92,6 @@ QT_SHOWN_BY = {
     'rhi-miniengine-d3d12-mipmap': lambda data: b'Could not initialize mipmap generator' in data,
 }
 
-HEADER = ('.h', '.hh', '.hpp', '.hxx')
-# Headers whose own content is compiled into the library that includes them: CLDR's data,
-# the byte-order macros the SHA-3 code is built with.
-DATA_HEADERS = {'qlocale_data_p.h', 'brg_endian.h'}
-# Files in an attribution's folder that are not its own: FreeType's gzip module sits in the
-# folder of FreeType's zlib copy, and compiles to nothing of zlib's unless zlib is wanted.
-NOT_ITS = {'freetype-zlib': {'src/gzip/ftgzip.c'}}
-
-
-def compiled_files(entry, files):
-    """Of files (relative to the attribution's folder) that a target compiled, the attribution's
-    own source files: within its Path, if it names one, and no mere headers."""
-    path = entry.get('Path')
-    return [f for f in files
-            if (not path or f.startswith(path.rstrip('/') + '/'))
-            and f not in NOT_ITS.get(entry.get('Id'), ())
-            and (not f.endswith(HEADER) or os.path.basename(f) in DATA_HEADERS)]
-
-
-def qt_inside(qt, used, stage, shipped, libraries=None, files_of=None, shown_by=None):
-    """{attribution key: shipped files}: what Qt's bill of materials says each shipped library
-    holds (its own attributions, and those of the bundled libraries linked into it), where the
-    compile record shows a source file of it compiled into that library, or QT_SHOWN_BY finds
-    it in the file. What the bill names but the library does not hold is left out; what the
-    record shows that the bill does not name stops the script. libraries, files_of and shown_by
-    stand for QT_SHIPPED, QT_TARGETS and QT_SHOWN_BY where a build ships other files."""
-    libraries = QT_SHIPPED if libraries is None else libraries
-    shown_by = QT_SHOWN_BY if shown_by is None else shown_by
-    # Installed with Qt, beside the legal/ folder.
-    found = sorted(os.path.join(d, f) for d, _, fs in os.walk(os.path.join(qt, '..', '..', 'sbom'))
-                   for f in fs if f.startswith('qtbase') and f.endswith('.spdx'))
-    if not found:
-        raise SystemExit("notices.py: no Qt bill of materials (sbom/qtbase-*.spdx) beside the legal folder")
-    packages, relationships = sbom(found[0])
-    depends = {}
-    for a, kind, b in relationships:
-        if kind == 'DEPENDS_ON':
-            depends.setdefault(a, []).append(b)
-    prefix = 'SPDXRef-Package-qtbase-'
-    entries_of = {key: attribution(qt, key) for key in used}
-    inside = {}
-    for module, dll in libraries.items():
-        if dll not in shipped:
-            continue
-        # The library's own target, and the bundled (static) libraries linked into it.
-        targets, candidates, todo = {module.split('-', 2)[2]}, [], [prefix + module]
-        while todo:
-            for dep in depends.get(todo.pop(), []):
-                if '-qt-bundled-3rdparty-module-' in dep:
-                    targets.add(dep.rsplit('-module-', 1)[1])
-                    todo.append(dep)
-                    candidates.append(dep)
-                elif '-qt-3rdparty-sources-' in dep:
-                    candidates.append(dep)
-        with open(os.path.join(stage, dll), 'rb') as f:
-            data = f.read()
-        for candidate in candidates:
-            comment = packages[candidate].get('PackageComment', '')
-            where = re.search(r'Information extracted from:\s*\S*?/qtbase/(\S+)\s+Entry index: (\d+)', comment)
-            if not where:
-                continue
-            with open(os.path.join(qt, where.group(1)), encoding='utf-8') as f:
-                entries = json.load(f, strict=False)
-            entries = entries if isinstance(entries, list) else [entries]
-            entry = entries[int(where.group(2))]
-            key = f'{where.group(1)}#{entry.get("Id", "")}'
-            compiled = {t: compiled_files(entry, files) for t, files in used.get(key, {}).items() if t in targets}
-            compiled = {t: files for t, files in compiled.items() if files}
-            if compiled and shipped_in(key, entry, compiled, [dll], files_of) \
-                    or shown_by.get(entry.get('Id'), lambda _: False)(data):
-                inside.setdefault(key, set()).add(dll)
-            else:
-                print(f"   Qt's bill of materials names {entry.get('Id')} for {dll}, which does not hold it")
-        # What this library compiled that the bill does not name.
-        for key, by_target in used.items():
-            hits = {t: compiled_files(entries_of[key], files) for t, files in by_target.items() if t in targets}
-            hits = {t: files for t, files in hits.items() if files}
-            if hits and key not in inside and shipped_in(key, entries_of[key], hits, [dll], files_of):
-                raise SystemExit(f'notices.py: {dll} compiled {key}, which Qt\'s bill of materials does not name')
-    return {key: sorted(dlls) for key, dlls in inside.items()}
-
-
-def named_patches(what, names):
-    """The Changed line's account of Debian's patches to `what`, by name."""
-    if not names:
-        return f'Debian applies no patches to {what}.'
-    return f"Debian's {len(names)} patches to {what}: {', '.join(names)}."
-
-
 
 def qt_components(notice, legal, sources, shipped):
     qt = os.path.join(legal, 'qt6-base')
@@ -355,7 +103,6 @@ def qt_components(notice, legal, sources, shipped):
         raise SystemExit(f'notices.py: qtbase targets neither shipped nor left out: {", ".join(unknown)}')
 
     copyright_file = os.path.join(qt, 'debian/copyright')
-    main = stanzas(copyright_file, ['[*]'])[:1]
     lgpl = os.path.join(qt, 'LICENSES/LGPL-3.0-only.txt')
     gpl = os.path.join(qt, 'LICENSES/GPL-3.0-only.txt')
     texts = [notice.licence_file(lgpl if os.path.exists(lgpl) else '/usr/share/common-licenses/LGPL-3',
@@ -368,7 +115,7 @@ def qt_components(notice, legal, sources, shipped):
     notice.add(name='Qt', version=f'{upstream.split("+")[0]} (Debian source package {package} {version})',
                files=[f for f in files if f in shipped],
                licence='LGPL-3.0-only', licence_files=texts,
-               copyright=lines(main[0]['Copyright']) if main else ['The Qt Company Ltd. and other contributors'],
+               copyright=lines(whole(copyright_file).copyright),
                homepage='https://www.qt.io/',
                source=source_of(sources, package, version) + ', with windows/qtbase-without-wintab.patch',
                changes=source_patches(sources, package, version) + ' Ours: windows/qtbase-without-wintab.patch, so '
@@ -386,56 +133,8 @@ def qt_components(notice, legal, sources, shipped):
                copyright=['2019 The Qt Company Ltd.'], homepage='https://www.qt.io/',
                source='src/entrypoint/ in the Qt source', changes=None, spdx_id='Qt-entrypoint')
 
-    inside = qt_inside(qt, used, notice.stage, shipped)
-    for key in sorted(inside):
-        path, entry_id = key.split('#', 1)
-        folder = os.path.dirname(path)
-        entry = attribution(qt, key)
-        dlls = inside[key]
-        names = entry.get('LicenseFiles') or [entry.get('LicenseFile')]
-        texts = []
-        for name in filter(None, names):
-            src = os.path.normpath(os.path.join(qt, folder, name))
-            texts.append(notice.licence_file(src, f'qt6-base/{entry_id}/{os.path.basename(name)}.txt'
-                                             if not name.endswith('.txt') else
-                                             f'qt6-base/{entry_id}/{os.path.basename(name)}'))
-        # Qt's own copy of the text, for a licence its attribution gives no file of, and for
-        # each of Qt's LicenseRef-s, which Qt's bill of materials defines by it.
-        licence = entry.get('LicenseId', entry.get('License', 'see the licence file'))
-        for ident in re.findall(r'[A-Za-z0-9.+-]+', licence):
-            text = os.path.join(qt, 'LICENSES', ident + '.txt')
-            if os.path.exists(text) and (not texts or ident.startswith('LicenseRef-')):
-                texts.append(notice.licence_file(text, f'qt6-base/{ident}.txt'))
-        notice.add(name=f'{entry.get("Name", entry_id)} (in Qt)',
-                   version=entry.get('Version', 'as bundled in Qt ' + upstream.split('+')[0]),
-                   files=dlls, licence=licence,
-                   licence_files=texts, copyright=lines(entry.get('Copyright', '')),
-                   homepage=entry.get('Homepage', entry.get('DownloadLocation', '')),
-                   source=f'bundled in the Qt source ({os.path.dirname(path)})',
-                   changes=None, spdx_id=f'Qt-{entry_id}',
-                   # The FreeType License asks for this line in the documentation.
-                   note='Portions of this software are copyright © The FreeType Project '
-                        '(www.freetype.org). All rights reserved.'
-                        if re.search(r'\bFTL\b', entry.get('LicenseId', '')) else None)
-
-
-def jpeg_component(notice, legal, sources, shipped):
-    jpeg = os.path.join(legal, 'libjpeg-turbo')
-    package, version, upstream = dpkg_source('libjpeg62-turbo-dev')
-    copyright_file = os.path.join(jpeg, 'debian/copyright')
-    chosen = [p for p in paragraphs(copyright_file) if 'Files' in p]
-    texts = [notice.licence_file(os.path.join(jpeg, 'LICENSE.md'), 'libjpeg-turbo/LICENSE.md.txt'),
-             notice.licence_file(os.path.join(jpeg, 'README.ijg'), 'libjpeg-turbo/README.ijg.txt'),
-             notice.licence_file(copyright_file, 'libjpeg-turbo/debian-copyright.txt')]
-    copyright = []
-    for p in chosen:
-        copyright += [c for c in lines(p.get('Copyright', '')) if c not in copyright]
-    notice.add(name='libjpeg-turbo', version=f'{upstream} (Debian source package {package} {version})',
-               files=['libjpeg-62.dll'], licence='IJG AND BSD-3-Clause AND Zlib', licence_files=texts,
-               copyright=copyright, homepage='https://libjpeg-turbo.org/',
-               source=source_of(sources, package, version),
-               changes=source_patches(sources, package, version), spdx_id='libjpeg-turbo',
-               note='This software is based in part on the work of the Independent JPEG Group.')
+    qt_attributions(notice, qt, qt_inside(qt, used, notice.stage, shipped, QT_SHIPPED, QT_TARGETS, QT_SHOWN_BY),
+                    upstream.split('+')[0])
 
 
 def built_using(package):
@@ -443,81 +142,6 @@ def built_using(package):
     field = subprocess.run(['dpkg-query', '-W', '-f=${Built-Using}', package], check=True,
                            capture_output=True, text=True).stdout
     return re.findall(r'([^\s,]+) \(= ([^)]+)\)', field)
-
-
-def snapshot(package, version):
-    """Where Debian's snapshot archive keeps a source package for good."""
-    return f'https://snapshot.debian.org/package/{package}/{version}/'
-
-
-def unreachable(sources):
-    """The source packages (name, version) that the mirror did not have whole."""
-    path = os.path.join(sources, 'unreachable.txt')
-    if not os.path.exists(path):
-        return set()
-    with open(path, encoding='utf-8') as f:
-        return {tuple(line.split()) for line in f if line.strip()}
-
-
-def sources_held(sources):
-    """The notice's lines on the source packages in sources: each one the sources tarball
-    holds, then those the mirror did not have whole, with where Debian keeps them."""
-    held = sorted(f[:-len('.dsc')].replace('_', ' ', 1) for f in os.listdir(sources) if f.endswith('.dsc'))
-    out = [f'    {name}' for name in held]
-    missing = sorted(unreachable(sources))
-    if missing:
-        out += ['The mirror it was built from did not have these whole, so the file does not hold',
-                "them; Debian's snapshot archive keeps them for good:"]
-        out += [f'    {package} {version}: {snapshot(package, version)}' for package, version in missing]
-    return out
-
-
-def source_of(sources, package, version):
-    """The notice's Source line for a Debian source package: in the sources tarball, or where
-    Debian's snapshot archive has it when this machine's mirror did not."""
-    if (package, version) in unreachable(sources):
-        return (f'Debian source package {package} {version}, at {snapshot(package, version)} '
-                '(not in the sources tarball: the mirror it was made from did not have it whole)')
-    return f'Debian source package {package} {version} ({package}_{version.split(":")[-1]}.dsc and its tarballs, in the sources tarball)'
-
-
-def quilt_series(path):
-    """The patches a quilt series file names, in order, without its comments and options."""
-    with open(path, encoding='utf-8') as f:
-        return [line.split()[0] for line in (raw.split('#', 1)[0] for raw in f) if line.strip()]
-
-
-def debian_folder(sources, package, version, into):
-    """Unpacks the debian/ folder of a source package in sources into folder `into` and returns
-    its path: from the package's .debian.tar, or from the one tarball of a native package."""
-    base = f'{package}_{version.split(":")[-1]}'
-    with open(os.path.join(sources, base + '.dsc'), encoding='utf-8') as f:
-        files = re.findall(r'^ [0-9a-f]{32} [0-9]+ (\S+)$', f.read(), re.M)
-    debian = [n for n in files if '.debian.tar.' in n]
-    native = [n for n in files if re.fullmatch(re.escape(base) + r'\.tar\.\w+', n)]
-    os.makedirs(into, exist_ok=True)
-    if debian:
-        subprocess.run(['tar', '-xf', os.path.join(sources, debian[0]), '-C', into, 'debian'], check=True)
-    elif native:
-        subprocess.run(['tar', '-xf', os.path.join(sources, native[0]), '-C', into, '--strip-components=1',
-                        '--wildcards', '*/debian'], check=True)
-    else:
-        raise SystemExit(f'notices.py: {base}.dsc names neither a debian tarball nor a native one')
-    return os.path.join(into, 'debian')
-
-
-def source_patches(sources, package, version):
-    """Debian's patches to a source package in sources, by name, from its quilt series; for one
-    the mirror did not have whole, where they are."""
-    if (package, version) in unreachable(sources):
-        return f"Debian's patches, as {package} {version} applies them (the debian/patches of its source)."
-    with tempfile.TemporaryDirectory() as tmp:
-        patches = os.path.join(debian_folder(sources, package, version, tmp), 'patches')
-        if os.path.exists(os.path.join(patches, 'series')):
-            return named_patches(package, quilt_series(os.path.join(patches, 'series')))
-        if os.path.isdir(patches) and os.listdir(patches):
-            raise SystemExit(f'notices.py: {package} {version} has patches but no series; say which apply')
-        return named_patches(package, [])
 
 
 def gcc_patches(sources, gcc, gcc_version, wrapper, wrapper_version):
@@ -658,21 +282,16 @@ def mingw_components(notice, sources, shipped):
     mingw_source, mingw_version, mingw_upstream = dpkg_source(dev_package)
     mingw_copyright = f'/usr/share/doc/{dev_package}/copyright'
     changes = source_patches(sources, mingw_source, mingw_version)
-    for name, files, patterns, spdx_id, licence in (
+    for name, files, folders, spdx_id in (
             ('winpthreads', ['libwinpthread-1.dll'],
-             # The library and its headers; its tests are not in it.
-             ['mingw-w64-libraries/winpthreads/[!t]*'],
-             'winpthreads', None),
+             # The library and its headers; its build scripts and tests are not in it.
+             ['mingw-w64-libraries/winpthreads/src/', 'mingw-w64-libraries/winpthreads/include/'],
+             'winpthreads'),
             # The start-up code and the parts of the C runtime library linked into each file.
             ('mingw-w64 runtime (start-up code and C runtime)',
-             [f for f in shipped if f.endswith(('.exe', '.dll'))],
-             ['[*]', 'mingw-w64-crt/*'], 'mingw-w64-crt', None)):
-        chosen = stanzas(mingw_copyright, patterns)
-        copyright = []
-        for p in chosen:
-            copyright += [c for c in lines(p.get('Copyright', '')) if c not in copyright]
-        texts = debian_licence_texts(notice, mingw_copyright, chosen, 'mingw-w64')
-        licence = licence or licence_of(chosen)
+             [f for f in shipped if f.endswith(('.exe', '.dll'))], ['mingw-w64-crt/'], 'mingw-w64-crt')):
+        chosen = part_paragraphs(mingw_copyright, sources, mingw_source, mingw_version, folders)
+        licence, texts, copyright = debian_terms(notice, mingw_copyright, chosen, 'mingw-w64')
         texts.append(notice.licence_file(mingw_copyright, 'mingw-w64/debian-copyright.txt'))
         notice.add(name=name, version=f'{mingw_upstream} (Debian source package {mingw_source} {mingw_version})',
                    files=files, licence=licence, licence_files=sorted(set(texts)), copyright=copyright,
@@ -685,11 +304,10 @@ def mingw_components(notice, sources, shipped):
 def program_component(notice, root, shipped, version, commit):
     fonts = '/usr/share/doc/fonts-dejavu-core/copyright'
     texts = [notice.licence_file(os.path.join(root, 'LICENSES/GPL-3.0-or-later.txt'), 'GPL-3.0-or-later.txt')]
-    chosen = stanzas(fonts, ['[*]'])
     notice.add(name='Paaszondag', version=f'{version} (commit {commit})', files=['paaszondag.exe'],
                licence='GPL-3.0-or-later AND Bitstream-Vera',
                licence_files=texts + [notice.licence_file(fonts, 'fonts-dejavu-core/debian-copyright.txt')],
-               copyright=['2026 The Paaszondag developers'] + lines(chosen[0]['Copyright'])[:1],
+               copyright=['2026 The Paaszondag developers'] + lines(whole(fonts).copyright)[:1],
                homepage='', source='the project tree at that commit (git archive), in the sources tarball',
                changes=None, spdx_id='Paaszondag',
                note='The digits of the calendar icon are drawn from the glyphs of DejaVu Sans Bold '
@@ -702,47 +320,27 @@ NSIS_FILES = ['uninstall.exe', '$PLUGINSDIR/System.dll', '$PLUGINSDIR/nsDialogs.
               '$PLUGINSDIR/modern-wizard.bmp']
 
 
+# What of NSIS's source the installer brings: the stub (with the LZMA decoder, as installer.nsi
+# compresses), the plugins with the plugin API they are built with, and MUI's wizard picture.
+NSIS_SOURCES = ['Source/exehead/', 'Source/crc32.', 'Source/7zip/LZMADecode.', 'Contrib/ExDLL/pluginapi.',
+                'Contrib/System/Source/', 'Contrib/nsDialogs/', 'Contrib/Graphics/Wizard/win.bmp']
+
+
 def nsis_component(notice, sources):
     source, version, upstream = dpkg_source('nsis')
     copyright_file = '/usr/share/doc/nsis/copyright'
-    # The installer's stub and its LZMA decoder, the System plugin with its call code.
-    chosen = stanzas(copyright_file, ['[*]', 'Source/7zip/*', 'Contrib/System/*'])
-    copyright = []
-    for p in chosen:
-        copyright += [c for c in lines(p.get('Copyright', '')) if c not in copyright]
-    texts = debian_licence_texts(notice, copyright_file, chosen, 'nsis')
+    chosen = part_paragraphs(copyright_file, sources, source, version, NSIS_SOURCES)
+    licence, texts, copyright = debian_terms(notice, copyright_file, chosen, 'nsis')
     texts.append(notice.licence_file(copyright_file, 'nsis/debian-copyright.txt'))
     notice.add(name='NSIS (the installer and the uninstaller)',
                version=f'{upstream} (Debian source package {source} {version})',
-               files=NSIS_FILES, licence=licence_of(chosen),
+               files=NSIS_FILES, licence=licence,
                licence_files=sorted(set(texts)), copyright=copyright, homepage='https://nsis.sourceforge.io/',
                source=source_of(sources, source, version),
                changes=source_patches(sources, source, version),
                spdx_id='NSIS',
                note='Only the installer brings these: it writes uninstall.exe and unpacks the plugins '
                     'while it runs. The zip has none of them.')
-
-
-def component_entry(c, shown=lambda path: path, no_texts=()):
-    """Component c's entry in a notice, its paths as shown(path) writes them; no_texts stands
-    in for the Texts of a component that has none."""
-    out = ['-' * 78, c['name'], '', f'  Version:   {c["version"]}',
-           '  Files:     ' + ', '.join(shown(f) for f in c['files']), f'  Licence:   {c["licence"]}']
-    for i, text in enumerate(c['licence_files'] or list(no_texts)):
-        out.append(('  Texts:     ' if i == 0 else '             ') + shown(text))
-    for i, line in enumerate(c['copyright'] or ['(none stated)']):
-        out.append(('  Copyright: ' if i == 0 else '             ') + line)
-    if c['homepage']:
-        out.append(f'  Homepage:  {c["homepage"]}')
-    # Only the GPL and LGPL ask for the source; the notice says where it is for every part.
-    asks = re.search(r'\bL?GPL-', c['licence'])
-    out.append(f'  Source:    {c["source"]}'
-               + ('' if asks else '. Its licence does not ask for the source to be given.'))
-    out.append(f'  Changed:   {c["changes"] or "nothing"}')
-    if c.get('note'):
-        out.append(f'  Note:      {c["note"]}')
-    out.append('')
-    return out
 
 
 def write_notice(notice, version, tarball, tarball_sha256, sources):
@@ -769,19 +367,6 @@ def write_notice(notice, version, tarball, tarball_sha256, sources):
                                ['(none: no licence, as the copyright line says)'])
     with open(os.path.join(notice.stage, 'NOTICE.txt'), 'w', encoding='utf-8', newline='\r\n') as f:
         f.write('\n'.join(out))
-
-
-def components_texts(stage, components):
-    """For each LicenseRef a component names, the licence text it is in."""
-    for c in components:
-        texts = {}
-        for ref in re.findall(r'LicenseRef-[A-Za-z0-9.-]+', expression(c['licence'])):
-            name = ref[len('LicenseRef-'):].lower()
-            files = c['licence_files']
-            chosen = next((f for f in files if name in f.lower()), None) or files[0]
-            texts[ref] = os.path.join(stage, chosen)
-        c['texts'] = texts
-    return components
 
 
 def spdx_main(components_file, stage, zip_file, zip_spdx, setup, setup_spdx, uninstaller):
@@ -814,10 +399,10 @@ def main():
     commit = os.environ['PAASZONDAG_COMMIT']
     shipped = files_in(stage)
     shutil.rmtree(os.path.join(stage, 'LICENSES'), ignore_errors=True)
-    notice = Notice(stage)
+    notice = Notice(stage, '\r\n')
     program_component(notice, root, shipped, version, commit)
     qt_components(notice, legal, sources, shipped)
-    jpeg_component(notice, legal, sources, shipped)
+    jpeg_component(notice, legal, sources, ['libjpeg-62.dll'])
     gcc_components(notice, sources, os.path.join(os.path.dirname(components_out), 'gcc-legal'))
     mingw_components(notice, sources, shipped)
     nsis_component(notice, sources)
@@ -825,14 +410,7 @@ def main():
         tarball_sha256 = hashlib.sha256(f.read()).hexdigest()
     write_notice(notice, version, os.path.basename(tarball), tarball_sha256, sources)
 
-    claimed = {f for c in notice.components for f in c['files']}
-    unclaimed = [f for f in shipped if f not in claimed]
-    if unclaimed:
-        raise SystemExit(f'notices.py: no component claims {", ".join(unclaimed)}')
-    with open(components_out, 'w', encoding='utf-8') as f:
-        json.dump({'version': version, 'components': notice.components}, f, indent=1)
-        f.write('\n')
-
+    finish(notice, shipped, version, components_out)
 
 if __name__ == '__main__':
     main()

@@ -11,12 +11,12 @@
 # shellcheck source=cross/toolchain.sh
 source "$root/cross/toolchain.sh"
 
-# What the build runs and reads. The notice copies fonts-dejavu-core's copyright file, for
-# the icon's digits: asked for here, since no other package brings it for sure (fontconfig
-# takes any of several fonts).
+# What the build runs and reads. The notice reads Debian's copyright files with python3-debian,
+# and copies fonts-dejavu-core's, for the icon's digits: asked for here, since no other package
+# brings it for sure (fontconfig takes any of several fonts).
 # shellcheck disable=SC2034 # used by windows/build
 windows_packages=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev xz-utils zip p7zip-full rsync
-                  qt6-base-dev libjpeg62-turbo-dev python3 fonts-dejavu-core)
+                  qt6-base-dev libjpeg62-turbo-dev python3 python3-debian fonts-dejavu-core)
 triple=x86_64-w64-mingw32
 # shellcheck disable=SC2034 # read by cross/toolchain.sh
 toolchain_target=$triple

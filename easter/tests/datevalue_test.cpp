@@ -16,10 +16,9 @@ struct Known
 TEST(DateValue, KnownDaysEncodeAndDecode)
 {
     const Known cases[] = {
-        {1899, 12, 30, 0},      {1899, 12, 31, 1},      {1900, 1, 1, 2},
-        {1899, 11, 14, -46},    {1900, 2, 28, 60},      {1900, 3, 1, 61},
-        {2024, 3, 31, 45382},   {2000, 2, 29, 36585},   {1, 1, 1, -693593},
-        {9999, 12, 31, 2958465}, {1970, 1, 1, 25569},
+        {1899, 12, 30, 0},  {1899, 12, 31, 1},       {1900, 1, 1, 2},      {1899, 11, 14, -46},
+        {1900, 2, 28, 60},  {1900, 3, 1, 61},        {2024, 3, 31, 45382}, {2000, 2, 29, 36585},
+        {1, 1, 1, -693593}, {9999, 12, 31, 2958465}, {1970, 1, 1, 25569},
     };
     for (const Known &c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
@@ -31,9 +30,8 @@ TEST(DateValue, KnownDaysEncodeAndDecode)
 TEST(DateValue, InvalidTriplesRaiseTheConversionError)
 {
     const TYmd cases[] = {
-        {0, 4, 9},     {-1, 1, 1},    {10000, 1, 1}, {2024, 0, 1}, {2024, 13, 1},
-        {2024, 1, 0},  {2024, 1, 32}, {2024, 4, 31}, {2023, 2, 29}, {1900, 2, 29},
-        {2100, 2, 29}, {2024, 2, 30},
+        {0, 4, 9},     {-1, 1, 1},    {10000, 1, 1}, {2024, 0, 1},  {2024, 13, 1}, {2024, 1, 0},
+        {2024, 1, 32}, {2024, 4, 31}, {2023, 2, 29}, {1900, 2, 29}, {2100, 2, 29}, {2024, 2, 30},
     };
     for (const TYmd &c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << '-' << c.month << '-' << c.day);
@@ -61,8 +59,7 @@ TEST(DateValue, EveryDayMatchesTheDayOfYearCount)
                 const double expected = 365.0 * y + y / 4 - y / 100 + y / 400 + dayOfYear - 693594;
                 const double value = EncodeDate(year, month, day);
                 if (value != expected || DecodeDate(value) != TYmd{year, month, day})
-                    FAIL() << year << '-' << month << '-' << day << " gives " << value
-                           << ", expected " << expected;
+                    FAIL() << year << '-' << month << '-' << day << " gives " << value << ", expected " << expected;
             }
         }
     }

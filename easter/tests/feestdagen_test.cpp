@@ -23,8 +23,8 @@ std::vector<std::string> Lines(const QStringList &list)
     return out;
 }
 
-std::vector<std::string> Listing(const std::string &ash, const std::string &ascension,
-                                 const std::string &whitMonday, const std::string &corpusChristi)
+std::vector<std::string> Listing(const std::string &ash, const std::string &ascension, const std::string &whitMonday,
+                                 const std::string &corpusChristi)
 {
     return {"-----------------------", "Aswoensdag: " + ash, "Hemelvaartsdag: " + ascension,
             "Pinkstermaandag: " + whitMonday, "Sacrementsdag: " + corpusChristi};
@@ -41,8 +41,7 @@ TEST(ShortDateFormat, FallsBackToMonthDayYearWithoutAUserLocale)
 {
     EXPECT_EQ(TShortDateFormat(QLocale::c()).pattern().toStdString(), "M/d/yy");
     EXPECT_EQ(TShortDateFormat(QLocale(QStringLiteral("C"))).pattern().toStdString(), "M/d/yy");
-    EXPECT_EQ(TShortDateFormat(QLocale(QLocale::German, QLocale::Germany)).pattern().toStdString(),
-              "dd.MM.yy");
+    EXPECT_EQ(TShortDateFormat(QLocale(QLocale::German, QLocale::Germany)).pattern().toStdString(), "dd.MM.yy");
 }
 
 // Dates follow LC_ALL, else LC_TIME, else LANG; the messages locale plays no part.
@@ -104,7 +103,7 @@ TEST(ShortDateFormat, RegionalFormatNamesMonthsAlikeInBothCalendars)
     {
         const wchar_t *setting;
         std::string gregorian; // Wednesday 5 March 2025
-        std::string julian;    // Wednesday 7 March 2024, Julian
+        std::string julian; // Wednesday 7 March 2024, Julian
     };
     const Case cases[] = {
         {L"ddd d MMM yyyy", wed + " 5 " + mar + " 2025", wed + " 7 " + mar + " 2024"},
@@ -134,8 +133,7 @@ TEST(Feestdagen, ListingInTheFallbackFormat)
 {
     const TShortDateFormat format(QLocale::c());
     const ListingCase cases[] = {
-        {"before any computation", Kalender::Gregoriaans, 0,
-         Listing("11/14/99", "2/7/00", "2/18/00", "2/28/00")},
+        {"before any computation", Kalender::Gregoriaans, 0, Listing("11/14/99", "2/7/00", "2/18/00", "2/28/00")},
         {"2024 Gregorian", Kalender::Gregoriaans, 2024, Listing("2/14/24", "5/9/24", "5/20/24", "5/30/24")},
         {"2025 Gregorian", Kalender::Gregoriaans, 2025, Listing("3/5/25", "5/29/25", "6/9/25", "6/19/25")},
         // Counted in the Julian calendar, whose 1900 is a leap year: Ash Wednesday is the 23rd.

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const auto got = StrToInt32(text);
-    const auto want = ReferenceYear(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                                        static_cast<std::size_t>(text.size())));
+    const auto want = ReferenceYear(
+        std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (got != want) {
         std::fprintf(stderr, "mismatch for \"%s\": parser %s %d, reference %s %d\n", qPrintable(text),
                      got ? "value" : "none", got.value_or(0), want ? "value" : "none", want.value_or(0));

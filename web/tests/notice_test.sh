@@ -19,6 +19,8 @@ build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/../../tests/harness.sh"
+# shellcheck source=cross/tests/notice_checks.sh
+source "$(dirname "$0")/../../cross/tests/notice_checks.sh"
 # The page's name and version, from its zip (the build folder may be a copy, without CMake's).
 zips=("$build"/paaszondag-*-web.zip)
 if [ ! -f "${zips[0]}" ] || [ ${#zips[@]} -ne 1 ]; then fail "not one paaszondag-VERSION-web.zip in $build"; fi
@@ -65,13 +67,8 @@ for title, fields in notice_parts.parts(notice):
     parts[title] = (files, fields['Licence'][0])
     claimed |= files
     texts |= set(fields['Texts'])
-own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
-unclaimed = sorted(set(shipped) - own - claimed)
-assert not unclaimed, f'no part of the notice names {unclaimed}'
-missing = sorted(texts - set(shipped))
-assert not missing, f'the notice names licence texts that are not there: {missing}'
-unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts and f != 'LICENSES/index.html')
-assert not unused, f'licence texts that no part names: {unused}'
+# The licences' index, LICENSES/index.html, is the page's list of the texts, not one of them.
+notice_parts.check_coverage([f for f in shipped if f != 'LICENSES/index.html'], claimed, texts)
 
 
 def named(word, file):
@@ -148,23 +145,12 @@ fi
 # page is made of among them, or where the mirror did not have it whole, named as such.
 tar -tf "$sources" >"$work/sources.list"
 echo "sources tarball: $(du -k "$sources" | cut -f1) KiB, $(wc -l <"$work/sources.list") entries"
-tar -xf "$sources" -C "$work" "$name-web-sources/debian-sources/unreachable.txt"
 grep -oE 'Debian source package [^ ]+ [^ ),;]+' "$folder/NOTICE.txt" | cut -d' ' -f4,5 | sort -u >"$work/packages"
 for needed in qt6-base libjpeg-turbo emscripten fonts-liberation; do
     grep -q "^$needed " "$work/packages" || fail "the notice names no Debian source package $needed"
 done
-while read -r package version; do
-    dsc="${package}_${version#*:}.dsc"
-    if grep -qx "$name-web-sources/debian-sources/$dsc" "$work/sources.list"; then
-        echo "sources: $dsc"
-    elif grep -qxF "$package $version" "$work/$name-web-sources/debian-sources/unreachable.txt"; then
-        grep -qF "$package $version: https://snapshot.debian.org/package/$package/$version/" "$folder/NOTICE.txt" \
-            || fail "$package $version is not in the sources, and the notice does not say where it is"
-    else
-        fail "no $dsc in the sources"
-    fi
-done <"$work/packages"
-for file in COMMIT README.txt "$name/web/build" "$name/web/notices.py" "$name/web/toolchain.sh"; do
+sources_check "$sources" "$name-web-sources" "$folder/NOTICE.txt" <"$work/packages"
+for file in COMMIT README.txt "$name/web/build" "$name/web/notices.py" "$name/cross/notices.py" "$name/web/toolchain.sh"; do
     grep -qx "$name-web-sources/$file" "$work/sources.list" || fail "no $file in the sources"
 done
 tar -xf "$sources" -C "$work" "$name-web-sources/COMMIT" "$name-web-sources/README.txt"

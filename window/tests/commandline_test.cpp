@@ -28,6 +28,8 @@ const std::string HelpDutch = "Gebruik: paaszondag [--help] [--version]\n"
                               "  --version  het versienummer tonen en stoppen\n"
                               "\n"
                               "De eigen opties van Qt, zoals -platform, gelden ook.\n";
+// A line of source for each line printed.
+// clang-format off
 const std::string VersionEnglish = "paaszondag " PAASZONDAG_VERSION "\n"
                                    "Copyright (C) 2026 The Paaszondag developers\n"
                                    "License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
@@ -46,6 +48,7 @@ const std::string VersionDutch = "paaszondag " PAASZONDAG_VERSION "\n"
                                  "Gebruikt Qt " + std::string(qVersion()) + ": Copyright (C) The Qt Company Ltd. en anderen,\n"
                                  "licentie LGPL-3.0-only <https://www.gnu.org/licenses/lgpl-3.0.html>.\n"
                                  "De teksten van de licenties staan in " + std::string(WhereLicenceTextsAre(true)) + ".\n";
+// clang-format on
 
 std::string Unknown(const std::string &quoted)
 {
@@ -83,7 +86,12 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
         {BeforeQt, {"--", "--help"}, false, -1, "", ""},
         {BeforeQt, {}, false, -1, "", ""},
         {AfterQt, {"--foo"}, false, 2, "", Unknown(R"("--foo")")},
-        {AfterQt, {"--foo"}, true, 2, "", "paaszondag: onbekende optie \"--foo\" (paaszondag --help noemt de opties)\n"},
+        {AfterQt,
+         {"--foo"},
+         true,
+         2,
+         "",
+         "paaszondag: onbekende optie \"--foo\" (paaszondag --help noemt de opties)\n"},
         {AfterQt, {"paasdatum.txt", "-", "-platformx", "--bar"}, false, 2, "", Unknown(R"("-platformx")")},
         {AfterQt, {"-\x1b[2J"}, false, 2, "", Unknown(R"("-\e[2J")")},
         {AfterQt, {"-say \"hi\"\n"}, false, 2, "", Unknown(R"("-say \"hi\"\n")")},
@@ -104,9 +112,9 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
             shown += " [" + std::string(argument) + "]";
         shown += c.dutch ? " in Dutch" : " in English";
         shown += c.slashes ? ", with slashes" : "";
-        const std::optional<TCommandLineAnswer> answer =
-            c.phase == BeforeQt ? OurOptionsAnswered(c.arguments, c.dutch, c.slashes)
-                                : UnknownOptionRefused(c.arguments, c.dutch, c.slashes);
+        const std::optional<TCommandLineAnswer> answer = c.phase == BeforeQt
+                                                             ? OurOptionsAnswered(c.arguments, c.dutch, c.slashes)
+                                                             : UnknownOptionRefused(c.arguments, c.dutch, c.slashes);
         if (c.exitCode < 0) {
             EXPECT_FALSE(answer) << shown;
             continue;
@@ -120,9 +128,8 @@ TEST(CommandLine, AnswersOrRefusesOrGoesOn)
 
 TEST(OptionListing, PutsTheTextsInAColumnAfterTheLongestName)
 {
-    EXPECT_EQ(OptionListing({{"--a-rather-long-option", "one"}, {"-x", "two"}}),
-              "  --a-rather-long-option  one\n"
-              "  -x                      two\n");
+    EXPECT_EQ(OptionListing({{"--a-rather-long-option", "one"}, {"-x", "two"}}), "  --a-rather-long-option  one\n"
+                                                                                 "  -x                      two\n");
     EXPECT_EQ(OptionListing({}), "");
 }
 

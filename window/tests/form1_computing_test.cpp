@@ -48,12 +48,18 @@ TEST_F(Form1Test, InputProblemsShowOneBoxAndChangeNothing)
         QString message;
     };
     const Case cases[] = {
-        {QStringLiteral("4001"), true, outOfRange},     {QStringLiteral("-1"), true, outOfRange},
-        {QStringLiteral("$FFFFFFFF"), true, outOfRange}, {QStringLiteral("-2147483648"), true, outOfRange},
-        {QStringLiteral("2147483648"), true, notAYear},  {QStringLiteral("2024 "), true, notAYear},
-        {QStringLiteral("20 24"), true, notAYear},       {QStringLiteral("2024a"), true, notAYear},
-        {QString(), true, notAYear},                     {QStringLiteral("2024"), false, noCalendar},
-        {QStringLiteral("abc"), false, notAYear},        {QStringLiteral("5000"), false, outOfRange},
+        {QStringLiteral("4001"), true, outOfRange},
+        {QStringLiteral("-1"), true, outOfRange},
+        {QStringLiteral("$FFFFFFFF"), true, outOfRange},
+        {QStringLiteral("-2147483648"), true, outOfRange},
+        {QStringLiteral("2147483648"), true, notAYear},
+        {QStringLiteral("2024 "), true, notAYear},
+        {QStringLiteral("20 24"), true, notAYear},
+        {QStringLiteral("2024a"), true, notAYear},
+        {QString(), true, notAYear},
+        {QStringLiteral("2024"), false, noCalendar},
+        {QStringLiteral("abc"), false, notAYear},
+        {QStringLiteral("5000"), false, outOfRange},
     };
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);
     QTest::mouseClick(button2, Qt::LeftButton);
@@ -114,8 +120,8 @@ TEST_F(Form1Test, FeastListingsAppendBelowEachOther)
     Type(QStringLiteral("1900"));
     juliaans->click();
     QTest::mouseClick(button2, Qt::LeftButton);
-    EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart.")}
-                               + Listing2024 + Listing2024);
+    EXPECT_EQ(MemoLines(),
+              QStringList{QStringLiteral("Paaszondag in het jaar 2024 is de 31de Maart.")} + Listing2024 + Listing2024);
 }
 
 TEST_F(Form1Test, JulianListingCountsJulianDays)
@@ -124,11 +130,11 @@ TEST_F(Form1Test, JulianListingCountsJulianDays)
     ASSERT_FALSE(Compute(QStringLiteral("1900")).shown);
     QTest::mouseClick(button2, Qt::LeftButton);
     const QCalendar julian(QCalendar::System::Julian);
-    EXPECT_EQ(MemoLines().mid(1), (QStringList{QStringLiteral("-----------------------"),
-                                               "Aswoensdag: " + Kort(1900, 2, 23, julian),
-                                               "Hemelvaartsdag: " + Kort(1900, 5, 18, julian),
-                                               "Pinkstermaandag: " + Kort(1900, 5, 29, julian),
-                                               "Sacrementsdag: " + Kort(1900, 6, 8, julian)}));
+    EXPECT_EQ(
+        MemoLines().mid(1),
+        (QStringList{QStringLiteral("-----------------------"), "Aswoensdag: " + Kort(1900, 2, 23, julian),
+                     "Hemelvaartsdag: " + Kort(1900, 5, 18, julian), "Pinkstermaandag: " + Kort(1900, 5, 29, julian),
+                     "Sacrementsdag: " + Kort(1900, 6, 8, julian)}));
 }
 
 // The listing reads the user's short date format when it is made: a changed setting shows in
@@ -178,8 +184,7 @@ TEST_F(Form1Test, NewListingsComeIntoViewWhereverTheMemoWasScrolled)
     bar->setValue(0);
     PressMnemonic(Qt::Key_A);
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EQ(memo->cursorForPosition(QPoint(4, memo->viewport()->height() - 4)).block().text(),
-              ListingDayZero.back());
+    EXPECT_EQ(memo->cursorForPosition(QPoint(4, memo->viewport()->height() - 4)).block().text(), ListingDayZero.back());
 }
 
 TEST_F(Form1Test, InformationPictureShowsTheText)

@@ -118,10 +118,10 @@ TEST_F(Form1Test, ArrowKeysGoRoundTheCalendarGroup)
         QRadioButton *to;
     };
     const Case cases[] = {
-        {gregoriaans, Qt::Key_Down, juliaans},  {gregoriaans, Qt::Key_Right, juliaans},
-        {gregoriaans, Qt::Key_Up, juliaans},    {gregoriaans, Qt::Key_Left, juliaans},
-        {juliaans, Qt::Key_Down, gregoriaans},  {juliaans, Qt::Key_Right, gregoriaans},
-        {juliaans, Qt::Key_Up, gregoriaans},    {juliaans, Qt::Key_Left, gregoriaans},
+        {gregoriaans, Qt::Key_Down, juliaans}, {gregoriaans, Qt::Key_Right, juliaans},
+        {gregoriaans, Qt::Key_Up, juliaans},   {gregoriaans, Qt::Key_Left, juliaans},
+        {juliaans, Qt::Key_Down, gregoriaans}, {juliaans, Qt::Key_Right, gregoriaans},
+        {juliaans, Qt::Key_Up, gregoriaans},   {juliaans, Qt::Key_Left, gregoriaans},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from->objectName().toStdString() + " key " + std::to_string(c.key));

@@ -83,8 +83,8 @@ TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem)
     for (const QObject *c : children)
         if (c->isWidgetType())
             order << c->objectName();
-    EXPECT_EQ(order, (QStringList{"Image1", "Bevel1", "Label1", "Image2", "Edit1", "Gregoriaans",
-                                  "Juliaans", "Button1", "Memo1", "Button2"}));
+    EXPECT_EQ(order, (QStringList{"Image1", "Bevel1", "Label1", "Image2", "Edit1", "Gregoriaans", "Juliaans", "Button1",
+                                  "Memo1", "Button2"}));
 }
 
 TEST_F(Form1Test, FontSizesInPixels)
@@ -244,9 +244,8 @@ TEST_F(Form1Test, EveryCaptionFitsItsBoxInTheFontActuallyUsed)
         option.initFrom(b);
         option.text = b->text();
         const bool radio = qobject_cast<QRadioButton *>(b) != nullptr;
-        const QRect room = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
-                                                            : QStyle::SE_PushButtonContents,
-                                                      &option, b);
+        const QRect room = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, b);
         const QString shown = QString(b->text()).remove(QLatin1Char('&'));
         EXPECT_LE(b->fontMetrics().horizontalAdvance(shown), room.width())
             << shown.toStdString() << " in " << QFontInfo(b->font()).family().toStdString();

@@ -7,9 +7,9 @@
 
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
-#include <QMenu>
 
 #include <functional>
 
@@ -26,7 +26,8 @@ TEST_F(Form1Test, YearFieldHoldsAtMost32767Characters)
         std::function<void(const QString &)> enter;
     } ways[] = {
         {"set", [this](const QString &text) { edit->setText(text); }},
-        {"pasted", [this](const QString &text) {
+        {"pasted",
+         [this](const QString &text) {
              edit->clear();
              edit->setFocus();
              QGuiApplication::clipboard()->setText(text);
@@ -105,14 +106,17 @@ TEST_F(Form1Test, UndoTakesBackAPasteThatHadALineBreak)
     } ways[] = {
         {"Ctrl+V", [this] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }, "2024"},
         {"Shift+Insert", [this] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }, "2024"},
-        {"the context menu's Paste", [this] {
+        {"the context menu's Paste",
+         [this] {
              const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
              for (QAction *action : menu->actions())
                  if (action->text().startsWith(QLatin1String("&Plakken")))
                      action->trigger();
-         }, "2024"},
+         },
+         "2024"},
         // A drop from elsewhere goes where it is dropped, here before the text.
-        {"dropped", [this] {
+        {"dropped",
+         [this] {
              QMimeData data;
              data.setText(QStringLiteral("2024\n"));
              const QPointF at(2, edit->height() / 2);
@@ -120,7 +124,8 @@ TEST_F(Form1Test, UndoTakesBackAPasteThatHadALineBreak)
              QCoreApplication::sendEvent(edit, &enter);
              QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QCoreApplication::sendEvent(edit, &drop);
-         }, "20241999"},
+         },
+         "20241999"},
     };
     for (const auto &way : ways) {
         SCOPED_TRACE(way.how);
@@ -208,9 +213,9 @@ TEST_F(Form1Test, ContextMenusAreDutch)
         delete menu;
         return texts;
     };
-    const QStringList dutch{QStringLiteral("Ongedaan maken"), QStringLiteral("Opnieuw"),
-                            QStringLiteral("Knippen"), QStringLiteral("Kopiëren"), QStringLiteral("Plakken"),
-                            QStringLiteral("Verwijderen"), QStringLiteral("Alles selecteren")};
+    const QStringList dutch{QStringLiteral("Ongedaan maken"),  QStringLiteral("Opnieuw"), QStringLiteral("Knippen"),
+                            QStringLiteral("Kopiëren"),        QStringLiteral("Plakken"), QStringLiteral("Verwijderen"),
+                            QStringLiteral("Alles selecteren")};
     EXPECT_EQ(entries(edit->createStandardContextMenu()), dutch);
     EXPECT_EQ(entries(memo->createStandardContextMenu()), dutch);
 }
@@ -221,17 +226,17 @@ TEST_F(Form1Test, PastedNonsenseDrawsTheYearMessageAndChangesNothing)
         QString(1'000'000, QLatin1Char('9')),
         QStringLiteral("20") + QChar(0) + QStringLiteral("24"),
         QString(QChar(0)),
-        QStringLiteral("\u0662\u0660\u0662\u0664"),              // Arabic-Indic digits
-        QStringLiteral("\u0968\u0966\u0968\u096a"),              // Devanagari digits
-        QStringLiteral("\uff12\uff10\uff12\uff14"),              // fullwidth digits
-        QStringLiteral("\u200f2024"),                               // right-to-left mark
-        QStringLiteral("2024\u200e"),                               // left-to-right mark
-        QStringLiteral("\u202e4202"),                               // right-to-left override
+        QStringLiteral("\u0662\u0660\u0662\u0664"), // Arabic-Indic digits
+        QStringLiteral("\u0968\u0966\u0968\u096a"), // Devanagari digits
+        QStringLiteral("\uff12\uff10\uff12\uff14"), // fullwidth digits
+        QStringLiteral("\u200f2024"), // right-to-left mark
+        QStringLiteral("2024\u200e"), // left-to-right mark
+        QStringLiteral("\u202e4202"), // right-to-left override
         QStringLiteral("2024") + QString::fromUtf8("\xf0\x9f\x90\xa3"), // an emoji
         QString::fromUtf8("\xf0\x9f\x90\xa3"),
         QStringLiteral("2.024"),
         QStringLiteral("2,024"),
-        QStringLiteral("2\u202f024"),                               // narrow no-break space
+        QStringLiteral("2\u202f024"), // narrow no-break space
         QStringLiteral("\u00a02024"),
     };
     ASSERT_FALSE(Compute(QStringLiteral("2024")).shown);

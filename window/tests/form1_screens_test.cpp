@@ -19,10 +19,10 @@ TEST_F(Form1Test, KeepsItsPlaceOrMovesJustOntoTheScreen)
         QSize screen; // the available area, in the window's pixels
         QRect frame;
     } cases[] = {
-        {{800, 800}, {370, 177, 403, 322}},  // as the layout says
+        {{800, 800}, {370, 177, 403, 322}}, // as the layout says
         {{1024, 768}, {370, 177, 401, 320}}, // 2048 x 1536 at scale 2: as the layout says
-        {{512, 384}, {105, 32, 401, 320}},   // 1024 x 768 at scale 2: in from the right and the bottom
-        {{400, 400}, {0, 48, 401, 320}},     // 800 x 800 at scale 2: too narrow, at the left edge
+        {{512, 384}, {105, 32, 401, 320}}, // 1024 x 768 at scale 2: in from the right and the bottom
+        {{400, 400}, {0, 48, 401, 320}}, // 800 x 800 at scale 2: too narrow, at the left edge
     };
     const QRect available = form->screen()->availableGeometry();
     const auto c = std::find_if(std::begin(cases), std::end(cases),

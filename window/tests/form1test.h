@@ -45,10 +45,7 @@ protected:
         image2 = Find<QLabel>("Image2");
     }
 
-    void TearDown() override
-    {
-        form.reset();
-    }
+    void TearDown() override { form.reset(); }
 
     template <class T>
     T *Find(const char *name)
@@ -116,6 +113,6 @@ extern const QStringList ListingDayZero;
 
 // Qt's offscreen platform on Windows finds no fonts at all; the real window is checked there
 // end to end.
-#define SKIP_WITHOUT_FONTS()                                                                       \
-    if (QFontDatabase::families().isEmpty())                                                     \
+#define SKIP_WITHOUT_FONTS()                 \
+    if (QFontDatabase::families().isEmpty()) \
     GTEST_SKIP() << "this platform has no fonts"

@@ -79,10 +79,8 @@ TEST(DecodeJpeg, RejectedPicturesGiveLibjpegsMessage)
     for (qsizetype i = good.size() / 2; i < good.size() / 2 + 64; ++i)
         corrupt[i] = '\xFF';
     const std::pair<const char *, QByteArray> cases[] = {
-        {"empty", QByteArray()},
-        {"not a JPEG", QByteArray("GIF89a, or anything else")},
-        {"header only", good.left(100)},
-        {"cut short", good.left(good.size() / 2)},
+        {"empty", QByteArray()},         {"not a JPEG", QByteArray("GIF89a, or anything else")},
+        {"header only", good.left(100)}, {"cut short", good.left(good.size() / 2)},
         {"damaged scan", corrupt},
     };
     for (const auto &[name, data] : cases) {

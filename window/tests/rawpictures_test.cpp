@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Paaszondag developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rawpictures.h"
 #include "printing.h"
+#include "rawpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(ReadRawPictures, ReadsWhatWasStoredAndRefusesWhatDoesNotAddUp)
             // Read in place where the words lie aligned, copied where they do not.
             const bool inPlace = c.offset % 4 == 0;
             const bool shares = image.constBits() >= reinterpret_cast<const uchar *>(start)
-                && image.constBits() < reinterpret_cast<const uchar *>(start + c.data.size());
+                                && image.constBits() < reinterpret_cast<const uchar *>(start + c.data.size());
             EXPECT_EQ(shares, inPlace) << "picture " << i;
         }
     }
@@ -105,10 +105,11 @@ TEST(RawPictures, AMissingResourceGivesNothingAndAWarningNamingIt)
 {
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtWarningMsg)
-            warnings << text;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
     const QString missing = QStringLiteral(":/pictures/ontbreekt.argb");
     const QPixmap picture = RawPictureAt(missing, 32, 1);
     const QIcon icon = RawIcon(missing);

@@ -11,6 +11,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 # shellcheck source=tests/harness.sh
 source "$(dirname "$0")/../../tests/harness.sh"
+# shellcheck source=cross/tests/notice_checks.sh
+source "$(dirname "$0")/../../cross/tests/notice_checks.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=paaszondag-$version
@@ -44,13 +46,7 @@ claimed, texts = set(), set()
 for _, fields in notice_parts.parts(notice):
     claimed |= {f.replace('\\', '/') for f in notice_parts.files(fields)}
     texts |= {t.replace('\\', '/') for t in fields['Texts'] if not t.startswith('(')}
-own = {f for f in shipped if f == 'NOTICE.txt' or f.startswith('LICENSES/')}
-unclaimed = sorted(set(shipped) - own - claimed)
-assert not unclaimed, f'no part of the notice names {unclaimed}'
-missing = sorted(texts - set(shipped))
-assert not missing, f'the notice names licence texts that are not there: {missing}'
-unused = sorted(f for f in shipped if f.startswith('LICENSES/') and f not in texts)
-assert not unused, f'licence texts that no part names: {unused}'
+notice_parts.check_coverage(shipped, claimed, texts)
 for needed in ('This software is based in part on the work of the Independent JPEG Group',
                'LGPL-3.0-only', 'GCC-exception-3.1', 'ZPL-2.1'):
     assert needed in notice, f'the notice lacks {needed!r}'
@@ -121,21 +117,10 @@ for dsc in "qt6-base_${BASH_REMATCH[1]}.dsc" "libjpeg-turbo_${BASH_REMATCH[2]}.d
     grep -qx "$name-windows-sources/debian-sources/$dsc" "$work/sources.list" || fail "no $dsc in the sources"
 done
 # The source of each runtime part shipped: in the tarball, or named as not reachable.
-tar -xf "$sources" -C "$work" "$name-windows-sources/debian-sources/unreachable.txt"
 runtime=gcc-mingw-w64-x86-64-posix-runtime
-while read -r package version; do
-    dsc="${package}_${version#*:}.dsc"
-    if grep -qx "$name-windows-sources/debian-sources/$dsc" "$work/sources.list"; then
-        echo "sources: $package $version"
-    elif grep -qxF "$package $version" "$work/$name-windows-sources/debian-sources/unreachable.txt"; then
-        grep -qF "$package $version: https://snapshot.debian.org/package/$package/$version/" "$folder/NOTICE.txt" \
-            || fail "$package $version is not in the sources, and the notice does not say where it is"
-        echo "sources: $package $version, not reachable here; the notice points at snapshot.debian.org"
-    else
-        fail "no source of $package $version"
-    fi
-done < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$runtime" mingw-w64-x86-64-dev nsis
-         dpkg-query -W -f='${Built-Using}\n' "$runtime" | tr ',' '\n' | sed -nE 's/^ *([^ ]+) \(= ([^)]+)\).*/\1 \2/p')
+sources_check "$sources" "$name-windows-sources" "$folder/NOTICE.txt" \
+    < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$runtime" mingw-w64-x86-64-dev nsis
+        dpkg-query -W -f='${Built-Using}\n' "$runtime" | tr ',' '\n' | sed -nE 's/^ *([^ ]+) \(= ([^)]+)\).*/\1 \2/p')
 # Each part's Changed line names Debian's patches as its source package in the tarball holds
 # them: the quilt series in order, or no patches where there is none; GCC's from GCC's own
 # patches and those the mingw-w64 wrapper adds, all of the wrapper's among them.

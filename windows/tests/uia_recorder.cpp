@@ -44,8 +44,8 @@ void Record(const std::string &line)
     const DWORD length = GetEnvironmentVariableW(L"PAASZONDAG_UIA_LOG", path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return;
-    const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;
@@ -62,17 +62,18 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
     return TRUE;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(void *, int kind, int processing, BSTR displayString,
-                                                               BSTR)
+__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(void *, int kind, int processing, BSTR text, BSTR)
 {
     std::string line = std::string(KindName(kind)) + '\t' + ProcessingName(processing) + '\t';
-    for (const char c : Utf8(displayString)) {
+    for (const char c : Utf8(text)) {
+        // clang-format off
         switch (c) {
         case '\\': line += "\\\\"; break;
         case '\t': line += "\\t"; break;
         case '\n': line += "\\n"; break;
         default: line += c;
         }
+        // clang-format on
     }
     Record(line + '\n');
     return S_OK;
