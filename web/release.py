@@ -3,7 +3,7 @@
 
 """The page as a web host serves it: the folder SITE, made from what the build left in BUILD.
 
-usage: release.py BUILD SITE SERVED-AS.json
+usage: release.py BUILD SITE SERVED-AS.json [PROGRAM]
        release.py licences SITE
 
 Every file but the page itself (index.html, so that the folder's own address opens it) and
@@ -12,7 +12,9 @@ NAME.HASH.EXT: a host may let browsers keep those a year, and a new release, who
 names new files, reaches a returning visitor at once. Beside each text and program file its
 precompressed copies, FILE.br (Debian's brotli) and FILE.gz (gzip -n), which a host sends
 where the browser takes them. All the same bytes on any day and in any folder. SERVED-AS.json
-tells the notice, {built file: [its files in SITE]}. The second form writes
+tells the notice, {built file: [its files in SITE]}. PROGRAM (paaszondag) names the program's
+.wasm, .js and .html in BUILD: the benchmarks' empty window makes a release alike. The second
+form writes
 SITE/LICENSES/index.html, the list of the licence texts, linked from the page.
 """
 
@@ -75,14 +77,15 @@ def precompress(path, epoch):
     return made
 
 
-def main_site(build, site, served_as):
+def main_site(build, site, served_as, program='paaszondag'):
     epoch = int(os.environ.get('SOURCE_DATE_EPOCH', '315532800'))
     shutil.rmtree(site, ignore_errors=True)
     os.makedirs(site)
     os.chmod(site, 0o755)
     names, sizes, served, page = {}, {}, {}, b''
+    built = {f'paaszondag{ext}': f'{program}{ext}' for ext in ('.wasm', '.js', '.html')}
     for name in FIXED:
-        with open(os.path.join(build, name), 'rb') as f:
+        with open(os.path.join(build, built.get(name, name)), 'rb') as f:
             data = f.read()
         names[name] = hashed(name, data)
         sizes[name] = len(data)
@@ -90,7 +93,7 @@ def main_site(build, site, served_as):
     # The release: every file the page names, and so the page itself.
     for name in MADE:
         template = TEMPLATE_OF.get(name, name)
-        with open(os.path.join(build, template), encoding='utf-8') as f:
+        with open(os.path.join(build, built.get(template, template)), encoding='utf-8') as f:
             text = f.read()
         if name == 'sw.js':
             # The release is its page, which names every other file of it.
@@ -143,4 +146,4 @@ if __name__ == '__main__':
     if sys.argv[1] == 'licences':
         main_licences(sys.argv[2])
     else:
-        main_site(*sys.argv[1:4])
+        main_site(*sys.argv[1:5])

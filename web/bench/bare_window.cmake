@@ -13,8 +13,8 @@ separate_arguments(bench_flags UNIX_COMMAND "${PAASZONDAG_WEB_BENCH_LINK_FLAGS}"
 foreach(target paaszondag bare_window)
     target_link_options(${target} PRIVATE ${bench_flags})
 endforeach()
-# The program's page, naming the baseline's script instead.
+# The program's page, as web/release.py takes it; web/bench/build.sh makes a release of each,
+# the baseline's with bare_window.js and .wasm in the program's place.
 file(READ ${CMAKE_BINARY_DIR}/paaszondag.html page)
-string(REPLACE "paaszondag.js" "bare_window.js" page "${page}")
 string(REPLACE "<title>Morvaldi</title>" "<title>Bare</title>" page "${page}")
 file(WRITE ${CMAKE_BINARY_DIR}/bare_window.html "${page}")
