@@ -18,7 +18,7 @@ name=$1 link_flags=${2:-}
 # shellcheck disable=SC2034 # read by needs_debian_13
 debian13_downloads=(none)
 needs_debian_13 "build-web-$name" web/bench/build.sh "$@"
-ensure_packages "${web_packages[@]}"
+ensure_packages "${web_packages[@]}" brotli gzip
 web_toolchain
 dir="$root/build-web-$name"
 # A folder made against another toolchain or with other flags starts afresh.
@@ -34,5 +34,8 @@ configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DJPEG_INCLUDE_DIR="$web_prefix/include" -DJPEG_LIBRARY="$web_prefix/lib/libjpeg.a" \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root=. -ffile-prefix-map=$dir=build" \
     -DPAASZONDAG_BENCHMARKS=ON -DPAASZONDAG_WEB_BENCH_LINK_FLAGS="$link_flags"
+# Each page as a release, as web/build makes one: the program's, and the empty window's.
+python3 "$root/web/release.py" "$dir" "$dir/site" "$dir/served-as.json"
+python3 "$root/web/release.py" "$dir" "$dir/site-bare" "$dir/served-bare.json" bare_window
 echo "$want" >"$dir/bench-key"
 echo "== build-web-$name: Qt in $web_prefix, link flags added: ${link_flags:-none}"

@@ -5,15 +5,22 @@
 # Sizes, first frame and peak memory of the web page and of its baseline, the empty window,
 # for each build-web-NAME that web/bench/build.sh made; on Debian 13, or in its root. Sizes:
 # each file the page loads, raw, gzip -9 and brotli -q 11. Then RUNS rounds of Debian's
-# headless Chromium over every page in turn (web/bench/first_frame.py).
-# usage: bash web/bench/run.sh RUNS NAME...
+# headless Chromium over every page in turn (web/bench/first_frame.py). With --load, then
+# RUNS rounds of the load as a visitor meets it, each page served by nginx, on two lines,
+# first and second visit (web/bench/load_time.py).
+# usage: bash web/bench/run.sh [--load] RUNS NAME...
 # shellcheck source=tools/common.sh
 source "$(dirname "$0")/../../tools/common.sh"
-[ $# -ge 2 ] || { echo "usage: bash web/bench/run.sh RUNS NAME..." >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: bash web/bench/run.sh [--load] RUNS NAME..." >&2; exit 2; }
 # shellcheck disable=SC2034 # read by needs_debian_13
 debian13_downloads=(none)
 needs_debian_13 build-web web/bench/run.sh "$@"
 ensure_packages chromium brotli gzip python3
+load=
+if [ "$1" = --load ]; then
+    load=1
+    shift
+fi
 runs=$1
 shift
 
@@ -50,8 +57,18 @@ for name in "$@"; do
         size_row "$name/$program.js" "$dir/$program.js"
         size_row "$name/$program, all it loads" "$dir/$program".{html,js,wasm} \
             "$dir"/{qtloader.js,start.js,paaszondag.png}
-        pages+=("build-web-$name/$program.html")
+        # Each as a release, as web/release.py makes one (build.sh).
+        release=site
+        [ "$program" = paaszondag ] || release=site-bare
+        pages+=("build-web-$name/$release/index.html")
     done
 done
 echo "== First frame and peak memory in $(chromium --version 2>/dev/null)"
 python3 "$root/web/bench/first_frame.py" "$runs" /usr/lib/chromium/chromium "$root" "${pages[@]}"
+# The load, as a visitor meets it: served by nginx, on two lines, first and second visit.
+if [ -n "$load" ]; then
+    ensure_packages chromium-driver python3-selenium nginx libnginx-mod-http-brotli-static
+    for name in "$@"; do
+        python3 "$root/web/bench/load_time.py" "$runs" "$root/build-web-$name"
+    done
+fi
