@@ -133,8 +133,7 @@ void PageToHold(const QRect &frame)
     const int below = about.isNull() ? 0 : about["offsetHeight"].as<int>();
     const int high = frame.height() + margin;
     screen["style"].set("minWidth", wide > page["clientWidth"].as<int>() ? std::to_string(wide) + "px" : std::string());
-    screen["style"].set("minHeight", high > page["clientHeight"].as<int>() - below ? std::to_string(high) + "px"
-                                                                                   : std::string());
+    screen["style"].set("minHeight", std::to_string(high > page["clientHeight"].as<int>() - below ? high : 0) + "px");
 }
 
 // As a desktop does when its screen changes: each window is moved in where the page no longer

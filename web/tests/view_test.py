@@ -107,6 +107,11 @@ def desktop(build, shots):
             fits = frame[2] - frame[0] <= width and frame[3] - frame[1] <= height
             if fits:
                 where = in_view(p, f"zoomed to {zoom * 100:.0f} %")
+                # Nothing to scroll where the window fits: no scroll bars.
+                scrolled = p.js("const e = document.scrollingElement;"
+                                " return [e.scrollWidth - e.clientWidth, e.scrollHeight - e.clientHeight]")
+                page.check(scrolled == [0, 0], f"zoomed to {zoom * 100:.0f} %, the window fits, and the page "
+                                               f"scrolls {scrolled[0]} pixels across and {scrolled[1]} down")
             else:
                 # Scrolled to each corner, as a user does, each edge of the window comes into view.
                 edges = []
