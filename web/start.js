@@ -46,7 +46,7 @@
                          flexDirection: 'column', overflow: 'auto', fontFamily: font });
     // Qt's screen: what the page leaves above the line of links, and no more than the program
     // asks for (window/application_wasm.cpp) where the window needs more room.
-    css(screen, { flex: '1 1 0', minHeight: '0', width: '100%', overflow: 'hidden' });
+    css(screen, { flex: '1 1 0', minHeight: '0', width: '100%', overflow: 'hidden', position: 'relative' });
     css(status, { flex: '1 0 auto', padding: '24px', fontSize: '16px', maxWidth: '36em' });
     css(progress, { width: '100%', maxWidth: '24em', height: '1em' });
     css(again, { fontFamily: font, fontSize: '16px', padding: '6px 16px' });

@@ -162,11 +162,29 @@ void KeepInViewSoon()
     QTimer::singleShot(0, qApp, KeepInView);
 }
 
+// The element Qt gives the typed text to, which it places where the text cursor is. Kept in
+// Qt's screen, which clips it: left where the cursor was before a zoom moved the window, it
+// would otherwise give the page scroll bars.
+val QtTextInput()
+{
+    const val document = val::global("document");
+    val screen = document.call<val>("getElementById", std::string("screen"));
+    if (screen.isNull())
+        return val::null();
+    val input = screen.call<val>("querySelector", std::string(":scope > input"));
+    if (input.isNull()) {
+        input = document["body"].call<val>("querySelector", std::string(":scope > input"));
+        if (!input.isNull())
+            screen.call<void>("appendChild", input);
+    }
+    return input;
+}
+
 // A telephone shows the keyboard that the element Qt gives the text to asks for: digits for
 // the year. (The only text field that takes typing is the year's.)
 void KeyboardFor(QObject *focus)
 {
-    val input = val::global("document")["body"].call<val>("querySelector", std::string(":scope > input"));
+    val input = QtTextInput();
     if (input.isNull())
         return;
     const auto *edit = qobject_cast<QLineEdit *>(focus);
@@ -286,6 +304,7 @@ void AfterConnecting()
                                    });
     if (QScreen *screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::geometryChanged, qApp, KeepInViewSoon);
+    QtTextInput();
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, KeyboardFor);
     // The page's event loop never returns from exec(): closing the window ends the program
     // here, with exit code 0, and the page says so.
