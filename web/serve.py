@@ -159,10 +159,14 @@ def main():
         sys.exit('usage: serve.py BUILD-WEB')
     if missing():
         sys.exit(f'serve.py: install {" ".join(missing())}')
+    # Ctrl+C, or a TERM, ends it cleanly, however it was started (a shell's background job
+    # starts with SIGINT ignored).
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     with nginx(sys.argv[1]) as server:
         print(f'Serving {os.path.join(sys.argv[1], "site")} with nginx: open {server.origin}/ (Ctrl+C stops)',
               flush=True)
-        with contextlib.suppress(KeyboardInterrupt):
+        with contextlib.suppress(KeyboardInterrupt, SystemExit):
             signal.pause()
 
 
