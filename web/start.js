@@ -72,7 +72,7 @@
         if (ended)
             return;
         ended = true;
-        if (cause)
+        if (cause && window.console)
             console.error('Paaszondag:', cause);
         screen.hidden = true;
         about.hidden = false;

@@ -85,6 +85,8 @@ def link_text(p):
 
 
 def test(build, shots):
+    if shutil.which("brotli") is None:
+        page.skip("brotli is not installed")
     os.makedirs(shots, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix="paaszondag-app-")
     try:

@@ -16,6 +16,7 @@ import html.parser
 import http.client
 import os
 import re
+import shutil
 import subprocess
 import urllib.parse
 
@@ -84,6 +85,8 @@ class Tags(html.parser.HTMLParser):
 
 
 def test(build):
+    if shutil.which("brotli") is None:
+        page.skip("brotli is not installed")
     site = os.path.join(build, "site")
     names = sorted(os.listdir(site))
     with page.serve(build) as (origin, served):
