@@ -7,16 +7,14 @@
 # differ; `clang-format -i FILE...` puts them right.
 # usage: format_lint.sh [SOURCE-FOLDER]
 set -euo pipefail
-cd "${1:-$(dirname "$0")/..}"
+here=$(cd "$(dirname "$0")" && pwd)
+cd "${1:-$here/..}"
 command -v clang-format >/dev/null || { echo "skipped: clang-format is not installed" >&2; exit 77; }
 # Without it clang-format would quietly lay the files out in a style of its own.
 [ -f .clang-format ] || { echo "FAIL: no .clang-format in $PWD" >&2; exit 1; }
-# The project's files: git's list in a checkout, else the tree less its build folders.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t files < <(git ls-files | LC_ALL=C sort -u)
-else
-    mapfile -t files < <(find . -path './build*' -prune -o -path ./.git -prune -o -type f -printf '%P\n' | LC_ALL=C sort)
-fi
+# shellcheck source=tests/project_files.sh
+source "$here/project_files.sh"
+project_files
 sources=()
 for file in "${files[@]}"; do
     [ -f "$file" ] || continue
