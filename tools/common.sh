@@ -118,9 +118,12 @@ ensure_packages() {
 # tests start their own nginx, on loopback, not one on port 80 of this machine), unless this
 # system already says which may start.
 install_packages() {
-    local policy=/usr/sbin/policy-rc.d made='' status=0
-    if [ ! -e "$policy" ]; then
-        printf '#!/bin/sh\n# Made by Paaszondag'"'"'s ensure_packages while it installs.\nexit 101\n' \
+    local policy=/usr/sbin/policy-rc.d mark="# Made by Paaszondag's ensure_packages while it installs."
+    local made='' status=0
+    # One that an interrupted install left behind is ours: it would keep every service of the
+    # system from starting.
+    if [ ! -e "$policy" ] || grep -qxF "$mark" "$policy" 2>/dev/null; then
+        printf '#!/bin/sh\n%s\nexit 101\n' "$mark" \
             | "${as_root[@]}" tee "$policy" >/dev/null && "${as_root[@]}" chmod 0755 "$policy" && made=1
     fi
     "${as_root[@]}" apt-get update -qq \
