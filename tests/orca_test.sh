@@ -5,7 +5,10 @@
 # What a blind user hears: the screen reader Orca, with its speech written to a log, reads
 # the real program on a virtual X display under a window manager, with its own session and
 # accessibility bus, while keys are typed as a person would. Its answers must be spoken once
-# each, and an error box as before. usage: orca_test.sh PROGRAM
+# each, in order, and an error box as before. With --page, the same of the web page that
+# web/build made, in Chromium, served by nginx as a host serves it; in English, so that its
+# dates are the program's in the C locale.
+# usage: orca_test.sh PROGRAM | orca_test.sh --page BUILD-WEB
 set -euo pipefail
 # The session bus comes first, before the harness: skipped here, as need would say it.
 if ! command -v dbus-run-session >/dev/null 2>&1; then
@@ -37,6 +40,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 need_desktop_tools
 need orca /usr/bin/python3 script dbus-send /usr/libexec/at-spi-bus-launcher
+chromium=/usr/lib/chromium/chromium
+if [ "$program" = --page ]; then
+    need "$chromium"
+    [ -z "$(python3 -c "import sys; sys.path.insert(0, '$here/../web'); import serve; print(*serve.missing())")" ] \
+        || skip "not installed: the web server (web/serve.py)"
+fi
 
 # Orca's and speech-dispatcher's settings and logs stay in the test's folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
@@ -62,20 +71,46 @@ pids+=($!)
 wait_for 300 grep -q 'SPEECH OUTPUT' "$log" || fail "Orca did not start: $(tail -n 20 "$log")"
 
 export LC_ALL=C.UTF-8
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-pids+=("$app")
-window=$(find_window) || fail "no window: $(cat "$work/app.log")"
-xdotool windowactivate --sync "$window"
-wait_for 100 grep -q "SPEECH OUTPUT: 'Morvaldi frame" "$log" || fail "Orca did not find the window: $(grep 'SPEECH OUTPUT' "$log")"
+if [ "$program" = --page ]; then
+    python3 "$here/../web/serve.py" "$3" >"$work/app.log" 2>&1 &
+    pids+=($!)
+    wait_for 100 grep -q 'open http' "$work/app.log" || fail "no server: $(cat "$work/app.log")"
+    origin=$(sed -n 's|.*open \(http://[^ ]*\)/ .*|\1|p' "$work/app.log")
+    sandbox=()
+    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+    "$chromium" "${sandbox[@]}" --no-first-run --disable-gpu --disable-background-networking \
+        --disable-component-update --disable-sync --password-store=basic \
+        --user-data-dir="$work/chromium" --force-renderer-accessibility --lang=en-US \
+        --window-size=1024,768 --app="$origin/" >>"$work/app.log" 2>&1 &
+    pids+=($!)
+    window=$(find_window) || fail "no browser window: $(cat "$work/app.log")"
+    xdotool windowactivate --sync "$window"
+    wait_for 300 grep -q "SPEECH OUTPUT: '[^']*Morvaldi" "$log" || fail "Orca did not find the page: $(grep 'SPEECH OUTPUT' "$log")"
+    # The program is up once Orca has had nothing to say of the loading for two seconds.
+    # shellcheck disable=SC2317 # called through wait_for
+    speech_settled() {
+        local before
+        before=$(grep -c 'SPEECH OUTPUT' "$log")
+        sleep 2
+        [ "$(grep -c 'SPEECH OUTPUT' "$log")" -eq "$before" ]
+    }
+    wait_for 15 speech_settled || fail "Orca did not fall silent: $(grep 'SPEECH OUTPUT' "$log" | tail -n 5)"
+else
+    "$program" >"$work/app.log" 2>&1 &
+    pids+=($!)
+    window=$(find_window) || fail "no window: $(cat "$work/app.log")"
+    xdotool windowactivate --sync "$window"
+    wait_for 100 grep -q "SPEECH OUTPUT: 'Morvaldi frame" "$log" || fail "Orca did not find the window: $(grep 'SPEECH OUTPUT' "$log")"
+fi
 
 # spoken FROM: what Orca spoke after line FROM of its log, one line of text a line; a text of
-# several lines is logged over as many lines, up to its closing quote and voice.
+# several lines is logged over as many lines, up to its closing quote and its voice, if any.
+# Spaces at the end are not heard.
 spoken() {
     tail -n +"$(($1 + 1))" "$log" | tr -d '\r' | awk '
         / - SPEECH OUTPUT: \x27/ { text = $0; sub(/^.* - SPEECH OUTPUT: \x27/, "", text); inside = 1 }
         inside && !/ - SPEECH OUTPUT: \x27/ { line = $0; sub(/^ +/, "", line); text = text "\n" line }
-        inside && text ~ /\x27 \{.*\}$/ { sub(/\x27 \{.*\}$/, "", text); print text; inside = 0 }'
+        inside && text ~ /\x27( ?\{.*\})?$/ { sub(/\x27( ?\{.*\})?$/, "", text); sub(/ +$/, "", text); print text; inside = 0 }'
 }
 # after KEYS...: types the keys, gives Orca two seconds to speak and leaves what it spoke
 # meanwhile in said.
@@ -94,18 +129,26 @@ heard_once() {
     [ "$count" -eq 1 ] || fail "'$1' was spoken $count times, not once; Orca said: $said; the program said: $(cat "$work/app.log")"
 }
 
+# in_order LINES: the lines were spoken in this order.
+in_order() {
+    [ "$(grep -xF -f <(printf '%s\n' "$1") <<<"$said")" = "$1" ] || fail "not spoken in order: $1; Orca said: $said"
+}
+
 sentence2024='Paaszondag in het jaar 2024 is de 31de Maart.'
 feast2024='Aswoensdag: 2/14/24
 Hemelvaartsdag: 5/9/24
 Pinkstermaandag: 5/20/24
 Sacrementsdag: 5/30/24'
 
+# Into the page from the browser, as a keyboard user comes to it, and on to the year field.
+[ "$program" != --page ] || after Tab shift+Tab
 xdotool type --delay 60 2024
 after alt+b
 heard_once "$sentence2024"
 for _ in 1 2; do
     after alt+a
     while IFS= read -r line; do heard_once "$line"; done <<<"$feast2024"
+    in_order "$feast2024"
 done
 
 # The Julian calendar, chosen with the keys: 1900 falls on 9 April there, and its feast days
@@ -114,11 +157,13 @@ xdotool key --delay 150 Tab Down shift+Tab ctrl+a
 xdotool type --delay 60 1900
 after alt+b
 heard_once 'Paaszondag in het jaar 1900 is de 9de April.'
-after alt+a
-while IFS= read -r line; do heard_once "$line"; done <<<'Aswoensdag: 2/23/00
+feast1900='Aswoensdag: 2/23/00
 Hemelvaartsdag: 5/18/00
 Pinkstermaandag: 5/29/00
 Sacrementsdag: 6/8/00'
+after alt+a
+while IFS= read -r line; do heard_once "$line"; done <<<"$feast1900"
+in_order "$feast1900"
 
 # A wrong year: the error box speaks, as it always did, and the box closes with Enter.
 xdotool key ctrl+a

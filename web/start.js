@@ -13,6 +13,9 @@
     var programSize = Number(script.getAttribute('data-program-size'));
     var status = document.getElementById('status');
     var statusText = document.getElementById('status-text');
+    // The figure is seen, not read out: the status is a live region, and a screen reader
+    // would say each percent anew. The progress bar tells it at the screen reader's pace.
+    var percentText = document.getElementById('percent');
     var progress = document.getElementById('progress');
     var again = document.getElementById('again');
     var screen = document.getElementById('screen');
@@ -51,14 +54,15 @@
     css(progress, { width: '100%', maxWidth: '24em', height: '1em' });
     css(again, { fontFamily: font, fontSize: '16px', padding: '6px 16px' });
     css(about, { flex: 'none', margin: '0', padding: '4px 8px', fontSize: '12px', textAlign: 'center' });
-    // Read out, not seen: the window shows the same answers.
+    // Read out, not seen: the window shows the same answers. Its lines stay lines.
     css(document.getElementById('announcements'), {
         position: 'absolute', width: '1px', height: '1px', margin: '-1px', padding: '0',
-        overflow: 'hidden', clipPath: 'inset(50%)', whiteSpace: 'nowrap', border: '0',
+        overflow: 'hidden', clipPath: 'inset(50%)', whiteSpace: 'pre', border: '0',
     });
 
     function show(text, button) {
-        statusText.textContent = text;
+        statusText.firstChild.nodeValue = text;
+        percentText.textContent = '';
         progress.hidden = !!button;
         again.hidden = !button;
         if (button)
@@ -87,7 +91,7 @@
     function loading(received) {
         var percent = Math.min(99, Math.floor(100 * received / programSize));
         progress.value = percent;
-        statusText.textContent = 'Het programma wordt geladen… ' + percent + '\u00a0%';
+        percentText.textContent = ' ' + percent + '\u00a0%';
     }
 
     // F1 opens the program's information box, as on the desktop; the browser would open its

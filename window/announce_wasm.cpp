@@ -6,24 +6,41 @@
 
 #include "accessibility.h"
 
-#include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 #include <emscripten/val.h>
 
-void Announce(QWidget *, const QString &message)
+namespace {
+
+emscripten::val Region()
 {
-    using emscripten::val;
-    const val document = val::global("document");
-    val region = document.call<val>("getElementById", std::string("announcements"));
-    if (region.isNull())
+    return emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("announcements"));
+}
+
+} // namespace
+
+void Announce(QWidget *widget, const QString &message)
+{
+    if (Region().isNull())
         return;
-    // New elements each time, so that the same sentence twice is read out twice; a line
-    // each, so that the feast days are read as the lines they are.
-    val lines = val::array();
-    for (const QString &line : message.split(QLatin1Char('\n'))) {
-        val paragraph = document.call<val>("createElement", std::string("p"));
-        paragraph.set("textContent", line.toStdString());
-        lines.call<void>("push", paragraph);
-    }
-    region["replaceChildren"].call<void>("apply", region, lines);
+    // The region's own text, lines and all: one change, from the live region itself, as Orca
+    // drops changes of several elements that come close together. Emptied first and written
+    // a moment later, so that the browser reports the whole text as new, not what differs
+    // from the text before it; the same answer again gets a trailing space or loses it, as
+    // older Orcas take an insertion equal to the one before for a duplicate.
+    static QString last;
+    static bool spaced = false;
+    static unsigned written = 0;
+    spaced = message == last && !spaced;
+    last = message;
+    const std::string text = (spaced ? message + QLatin1Char(' ') : message).toStdString();
+    const unsigned turn = ++written;
+    Region().set("textContent", std::string());
+    // Only the latest of answers that come quickly.
+    QTimer::singleShot(100, widget, [text, turn] {
+        emscripten::val region = Region();
+        if (turn == written && !region.isNull())
+            region.set("textContent", text);
+    });
 }

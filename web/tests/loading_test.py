@@ -77,12 +77,28 @@ def again(p, button="Opnieuw proberen"):
     page.wait_for(p.window_shown, f"the window after {button!r}", 60)
 
 
+def status_read_out(p):
+    """The texts of the page's status region as Chromium gives them to a screen reader."""
+    nodes = p.cdp("Accessibility.getFullAXTree")["nodes"]
+    by_id = {node["nodeId"]: node for node in nodes}
+
+    def texts(node):
+        for child in filter(None, map(by_id.get, node.get("childIds", []))):
+            if child.get("role", {}).get("value") == "StaticText" and not child.get("ignored"):
+                yield child.get("name", {}).get("value", "")
+            else:
+                yield from texts(child)
+    status = [node for node in nodes if node.get("role", {}).get("value") == "status" and not node.get("ignored")
+              and "geladen" in "".join(texts(node))]
+    return [text for node in status for text in texts(node)]
+
+
 def slow(build, shots):
     with page.serve(build) as (origin, _), page.Page(origin, load=False) as p:
         p.cdp("Network.emulateNetworkConditions", **SLOW)
         started = time.monotonic()
         p.driver.get(f"{origin}/")
-        seen, taken = [], set()
+        seen, taken, read_out = [], set(), []
         while not p.window_shown():
             elapsed = time.monotonic() - started
             page.check(elapsed < 90, f"no window within 90 s on a slow line; the page said {seen[-3:]}")
@@ -93,10 +109,14 @@ def slow(build, shots):
                 if elapsed >= second and second not in taken:
                     taken.add(second)
                     shot(p, os.path.join(shots, f"slow-{second}s.png"))
+                    read_out.append(status_read_out(p))
             time.sleep(0.1)
         took = time.monotonic() - started
         shot(p, os.path.join(shots, "slow-window.png"))
     print(f"on a slow line the window came after {took:.1f} s; the page said, at each change: {seen}")
+    # The status is a live region: a screen reader would read each new figure out.
+    page.check(read_out and all(texts == ["Het programma wordt geladen…"] for texts in read_out),
+               f"a screen reader has the loading status as {read_out}, not without its figure")
     figures = [int(m.group(1)) for _, text in seen if (m := re.search(r"(\d+)\u00a0%$", text))]
     page.check(all(text.startswith("Het programma wordt geladen…") for _, text in seen),
                f"while loading the page said {[t for _, t in seen]}")

@@ -54,29 +54,28 @@ class Tree:
         return [value(node, "name") for node in self.nodes if value(node, "role") == role]
 
     def announced(self):
-        """The text nodes of the page's one polite status region, in order, each as (its
-        element, its text): new elements are announced anew."""
+        """The page's one polite status region's text, as (the text nodes it is in, its
+        lines). Each answer must be the region's own text, so that a screen reader hears one
+        change, of the live region itself: Orca drops changes of several elements that come
+        within a tenth of a second. New text nodes are announced anew."""
         def live(node):
             return {prop["name"]: prop["value"].get("value") for prop in node.get("properties", [])}.get("live")
         regions = [node for node in self.nodes if value(node, "role") == "status" and live(node) == "polite"]
         page.check(len(regions) == 1, f"{len(regions)} polite status regions in the page")
-        return self.texts(regions[0])
-
-    def texts(self, node):
-        found = []
-        for child in filter(None, map(self.by_id.get, node.get("childIds", []))):
-            if value(child, "role") == "StaticText":
-                found.append((child.get("backendDOMNodeId"), value(child, "name")))
-            elif value(child, "role") != "InlineTextBox":
-                found += self.texts(child)
-        return found
+        children = [child for child in map(self.by_id.get, regions[0].get("childIds", [])) if child]
+        page.check(all(value(child, "role") == "StaticText" for child in children),
+                   "the live region holds elements, not its own text: "
+                   + ", ".join(f"{value(child, 'role')} {value(child, 'name')!r}" for child in children))
+        text = "".join(value(child, "name") for child in children)
+        # A screen reader does not read out a trailing space.
+        return {child.get("backendDOMNodeId") for child in children}, [line.rstrip(" ") for line in text.split("\n")] if text else []
 
 
 def announced_anew(p, expected, before):
-    """The live region's texts once they are expected, in elements that were not there before."""
-    now = Tree(p).announced()
-    if [text for _, text in now] == expected and not {node for node, _ in now} & {node for node, _ in before}:
-        return now
+    """The live region's lines once they are expected, in text nodes that were not there before."""
+    nodes, lines = Tree(p).announced()
+    if lines == expected and not nodes & before:
+        return nodes, lines
     return None
 
 
@@ -87,20 +86,19 @@ def test(folder, shots):
             page.check(name in tree.named(role), f"no {role} named {name!r} in the tree: {tree.named(role)}")
         report = [f"{value(n, 'role')}\t{value(n, 'name')}" for n in tree.nodes
                   if (value(n, "role"), value(n, "name")) in CONTROLS]
-        page.check(Tree(p).announced() == [], f"announced before anything was asked: {Tree(p).announced()}")
-        before = []
+        page.check(Tree(p).announced()[1] == [], f"announced before anything was asked: {Tree(p).announced()}")
+        before = set()
         for text, key, expected, box in STEPS:
             if text is not None:
                 p.set_year(text)
             p.keys(key, alt=True)
             if box:
                 p.wait_for_box(*box)
-            # New text nodes with that text: read out again, even where the text is the same.
-            now = page.wait_for(lambda: announced_anew(p, expected, before),
+            # New text nodes with those lines: read out again, even where the text is the same.
+            before, lines = page.wait_for(lambda: announced_anew(p, expected, before),
                                 f"{text!r} Alt+{key.upper()}: {expected} announced anew "
                                 f"(the live region says {Tree(p).announced()})")
-            report.append(f"status (live polite) after {text or ''} Alt+{key.upper()}: " + " | ".join(t for _, t in now))
-            before = now
+            report.append(f"status (live polite) after {text or ''} Alt+{key.upper()}: " + " | ".join(lines))
             if box:
                 p.close_box("ENTER")
         os.makedirs(shots, exist_ok=True)
