@@ -29,7 +29,7 @@ def listing(p, language, pattern):
 
 
 def test(folder, language, pattern, *more):
-    with page.serve(folder) as (origin, _), page.Page(origin, language) as p:
+    with page.serve(folder) as (origin, _), page.browser(origin, language) as p:
         listing(p, language, pattern)
         for language, pattern in zip(more[::2], more[1::2]):
             p.cdp("Network.setUserAgentOverride", userAgent=p.js("return navigator.userAgent"),
