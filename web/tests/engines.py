@@ -9,6 +9,7 @@ values), and the output area and the year field through the clipboard, as a user
 
 import contextlib
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -60,9 +61,9 @@ def _end_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)
 
 
-def _start(command, log, env):
-    return subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                            env=env, start_new_session=True, preexec_fn=_end_with_parent)
+def _start(command, log, env, pass_fds=()):
+    return subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, env=env,
+                            start_new_session=True, preexec_fn=_end_with_parent, pass_fds=pass_fds)
 
 
 def _stop(process):
@@ -236,20 +237,28 @@ class WebKit(_Engine):
         self.env.update(LOCPATH=folder, LANG=f"{name}.UTF-8", LC_ALL=f"{name}.UTF-8", LANGUAGE=name)
 
     def virtual_display(self):
-        """Xvfb on the first free display number from 90 on: its name."""
-        for number in range(90, 140):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            process = self.start([XVFB, f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
-            try:
-                page.wait_for(lambda: process.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"),
-                              "the virtual display", 10)
-            except page.Failure:
-                pass
-            if process.poll() is None:
-                return f":{number}"
-            self.processes.remove(process)
-        raise page.Failure("no free display for Xvfb")
+        """Xvfb on a display number it finds free itself, so that tests side by side each have
+        a display, and a clipboard, of their own: its name."""
+        read, write = os.pipe()
+        try:
+            process = _start([XVFB, "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                             self.log, self.env, pass_fds=(write,))
+            self.processes.append(process)
+            os.close(write)
+            write = None
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read], [], [], max(0, deadline - time.monotonic()))
+                chunk = os.read(read, 16) if ready else b""
+                if not chunk:
+                    raise page.Failure("Xvfb gave no display within 20 s")
+                number += chunk
+            return f":{number.decode().strip()}"
+        finally:
+            os.close(read)
+            if write is not None:
+                os.close(write)
 
     def end_session(self):
         if self.driver:
@@ -257,7 +266,15 @@ class WebKit(_Engine):
                 self.driver.quit()
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        from selenium.common.exceptions import WebDriverException
+        for attempt in range(3):
+            try:
+                return self.driver.execute_script(script, *args)
+            except WebDriverException as error:
+                # Now and then, while the page loads, the driver loses a script's answer.
+                if "Could not parse script result" not in str(error) or attempt == 2:
+                    raise
+                time.sleep(0.2)
 
     def key_actions(self, actions):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
