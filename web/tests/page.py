@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page as a user meets it: served by nginx with the page's own configuration from
-127.0.0.1 (web/serve.py), opened in a fresh headless
-Chromium through WebDriver (or in Firefox or WebKitGTK: engines.py), typed into and clicked with real key and mouse events, and read
-back from what the browser shows: its accessibility tree (which Qt fills with elements of the
+127.0.0.1 (web/serve.py), opened in a fresh headless Chromium through WebDriver (or in
+Firefox or WebKitGTK: engines.py), typed into and clicked with real key and mouse events, and
+read back from what the browser shows: its accessibility tree (which Qt fills with elements of the
 page once the screen reader is enabled, as a screen reader user does), the title, screenshots.
 Every wait is bounded; a test whose tools are missing exits with 77."""
 
