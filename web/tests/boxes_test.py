@@ -64,7 +64,7 @@ def try_the_window(p, clicks):
 
 
 def test(folder):
-    with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL") as p:
+    with page.serve(folder) as (origin, _), page.browser(origin, "nl-NL") as p:
         p.type("2024")
         p.keys("b", alt=True)
         p.keys("a", alt=True)

@@ -29,8 +29,10 @@ def listing(p, language, pattern):
 
 
 def test(folder, language, pattern, *more):
-    with page.serve(folder) as (origin, _), page.Page(origin, language) as p:
+    with page.serve(folder) as (origin, _), page.browser(origin, language) as p:
         listing(p, language, pattern)
+        # The language changed under an open page: through Chromium's DevTools only.
+        page.check(not more or page.ENGINE == "chromium", f"a language changed on reload in {page.ENGINE}")
         for language, pattern in zip(more[::2], more[1::2]):
             p.cdp("Network.setUserAgentOverride", userAgent=p.js("return navigator.userAgent"),
                   acceptLanguage=language)

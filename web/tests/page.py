@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page as a user meets it: served by nginx with the page's own configuration from
-127.0.0.1 (web/serve.py), opened in a fresh headless
-Chromium through WebDriver, typed into and clicked with real key and mouse events, and read
-back from what the browser shows: its accessibility tree (which Qt fills with elements of the
+127.0.0.1 (web/serve.py), opened in a fresh headless Chromium through WebDriver (or in
+Firefox or WebKitGTK: engines.py), typed into and clicked with real key and mouse events, and
+read back from what the browser shows: its accessibility tree (which Qt fills with elements of the
 page once the screen reader is enabled, as a screen reader user does), the title, screenshots.
 Every wait is bounded; a test whose tools are missing exits with 77."""
 
@@ -42,20 +42,33 @@ def check(condition, message):
         raise Failure(message)
 
 
+# The browser engine the test uses: chromium, or, given as --engine=NAME, firefox or webkit.
+ENGINE = "chromium"
+
+
 def main(test):
     """Runs test(), a function of the page's folder and the arguments after it; exits 1 on
     a failure, with its message."""
-    for tool in (CHROMIUM, CHROMEDRIVER):
-        if not os.access(tool, os.X_OK):
-            skip(f"{tool} is not installed (chromium, chromium-driver)")
-    if importlib.util.find_spec("selenium") is None:
-        skip("python3-selenium is not installed")
+    global ENGINE
+    for argument in [a for a in sys.argv if a.startswith("--engine=")]:
+        sys.argv.remove(argument)
+        ENGINE = argument.removeprefix("--engine=")
+    if ENGINE == "chromium":
+        for tool in (CHROMIUM, CHROMEDRIVER):
+            if not os.access(tool, os.X_OK):
+                skip(f"{tool} is not installed (chromium, chromium-driver)")
+        if importlib.util.find_spec("selenium") is None:
+            skip("python3-selenium is not installed")
+    else:
+        import engines
+        if engines.missing(ENGINE):
+            skip(f"not installed: {' '.join(sorted(set(engines.missing(ENGINE))))}")
     if _serve.missing():
         skip(f"not installed: {' '.join(_serve.missing())}")
     try:
         test(*sys.argv[1:])
     except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"FAIL{'' if ENGINE == 'chromium' else f' ({ENGINE})'}: {failure}", file=sys.stderr)
         sys.exit(1)
 
 
@@ -199,6 +212,14 @@ def cut_after(origin, count):
         listener.close()
 
 
+def browser(origin, lang="nl-NL"):
+    """A fresh browser of the test's engine on the page at origin, with lang as its language."""
+    if ENGINE == "chromium":
+        return Page(origin, lang)
+    import engines
+    return engines.ENGINES[ENGINE](origin, lang)
+
+
 # Places in the window's client area, at the middle of a control.
 EDIT1 = (64, 48)
 GREGORIAANS = (160, 32)
@@ -310,21 +331,24 @@ class Page:
     def load(self, reload=False):
         """Opens the page (again) and waits for the program's window, then enables the
         screen reader's view of it, as its button in the page offers."""
-        if reload:
-            self.driver.refresh()
-        else:
-            self.driver.get(f"{self.origin}/")
+        self.open(reload)
         try:
             wait_for(self.window_shown, "the program's window in the page", 60)
         except Failure as failure:
             shown = self.js("return document.body ? document.body.innerText.slice(0, 200) : ''")
-            raise Failure(f"{failure}; the browser shows {self.driver.current_url}: {shown!r}") from None
+            raise Failure(f"{failure}; the browser shows {self.js('return location.href')}: {shown!r}") from None
         # What a screen reader's press on it does: a click on the element.
         wait_for(lambda: self.js(SCREEN + "const b = [...screen().querySelectorAll('button')]"
                                  ".find(b => b.innerText === 'Enable Screen Reader'); if (b) b.click(); return !!b;"),
                  "Qt's button that enables the screen reader")
         wait_for(lambda: any("Berekenen paaszondag" in w.buttons for w in self.windows()),
                  "the window in the accessibility tree")
+
+    def open(self, reload=False):
+        if reload:
+            self.driver.refresh()
+        else:
+            self.driver.get(f"{self.origin}/")
 
     # What the user sees.
     def windows(self):
@@ -392,13 +416,16 @@ class Page:
         return self.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('! ' + e))")
 
+    def set_clipboard(self, text):
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", text)
+
     def copy(self, x, y):
         """What a user copies from the control at (x, y) of the window: a click into it,
         Ctrl+A, Ctrl+C; the text, as the clipboard has it, or "" when nothing comes (an empty
         control copies nothing)."""
         marker = "(nothing copied)"
-        self.driver.execute_async_script(
-            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", marker)
+        self.set_clipboard(marker)
         self.click(x, y)
         self.keys("a", ctrl=True)
         self.keys("c", ctrl=True)

@@ -71,7 +71,7 @@ BEFORE_ANY_YEAR = ["-" * 23, "Aswoensdag: 14-11-1899", "Hemelvaartsdag: 07-02-19
 
 
 def test(folder):
-    with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL") as p:
+    with page.serve(folder) as (origin, _), page.browser(origin, "nl-NL") as p:
         current = "G"
         for index, (year, calendar, how, press, (month, day)) in enumerate(CASES):
             # Right after the start the year field has the focus; the feast days come before
