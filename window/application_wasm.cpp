@@ -9,6 +9,7 @@
 
 #include "accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QList>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -273,6 +275,41 @@ public:
     }
 };
 
+// Qt's browser platform puts its elements for screen readers into the page only once an
+// English button of its own, "Enable Screen Reader", is pressed. They are there from the
+// first window on instead, before its first frame, and the button is gone before any screen
+// reader can meet it: the first window's is pressed as it is shown.
+class TScreenReadersFromTheStart : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        const val container = val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+        if (!container.isNull() && !container["shadowRoot"].isNull()) {
+            const val buttons = container["shadowRoot"].call<val>(
+                "querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
+            if (buttons["length"].as<int>() > 0)
+                buttons[0].call<void>("click");
+        }
+        // Qt makes an element for a control as it is shown; these were shown before.
+        auto *window = static_cast<QWidget *>(watched);
+        QList<QWidget *> shown = window->findChildren<QWidget *>();
+        shown.prepend(window);
+        for (QWidget *widget : std::as_const(shown))
+            if (widget->isVisible()) {
+                QAccessibleEvent event(widget, QAccessible::ObjectShow);
+                QAccessible::updateAccessibility(&event);
+            }
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
 } // namespace
 
 void AfterConnecting()
@@ -295,6 +332,7 @@ void AfterConnecting()
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     qApp->installEventFilter(new TDesktopWindows(qApp));
     qApp->installEventFilter(new TBoxesReadOut(qApp));
+    qApp->installEventFilter(new TScreenReadersFromTheStart(qApp));
     emscripten_set_mousedown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, KeepTheKeyboardInTheBox);
     // A telephone turned, a browser window resized or zoomed: the windows stay in view.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false,

@@ -329,18 +329,14 @@ class Page:
                     s.hidden || b.hidden ? '' : b.innerText];""")
 
     def load(self, reload=False):
-        """Opens the page (again) and waits for the program's window, then enables the
-        screen reader's view of it, as its button in the page offers."""
+        """Opens the page (again) and waits for the program's window, which a screen reader
+        finds there, named, with nothing to press first."""
         self.open(reload)
         try:
             wait_for(self.window_shown, "the program's window in the page", 60)
         except Failure as failure:
             shown = self.js("return document.body ? document.body.innerText.slice(0, 200) : ''")
             raise Failure(f"{failure}; the browser shows {self.js('return location.href')}: {shown!r}") from None
-        # What a screen reader's press on it does: a click on the element.
-        wait_for(lambda: self.js(SCREEN + "const b = [...screen().querySelectorAll('button')]"
-                                 ".find(b => b.innerText === 'Enable Screen Reader'); if (b) b.click(); return !!b;"),
-                 "Qt's button that enables the screen reader")
         wait_for(lambda: any("Berekenen paaszondag" in w.buttons for w in self.windows()),
                  "the window in the accessibility tree")
 

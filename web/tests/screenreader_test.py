@@ -79,9 +79,33 @@ def announced_anew(p, expected, before):
     return None
 
 
+# Before the page's scripts: what the page holds for a screen reader when Qt first draws the
+# window, the buttons' texts among Qt's elements.
+AT_FIRST_FRAME = r"""
+(() => {
+    const original = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        if (window.__buttonsAtFirstFrame === undefined) {
+            const root = document.getElementById('qt-shadow-container')?.shadowRoot;
+            window.__buttonsAtFirstFrame = [...(root?.querySelectorAll('button') ?? [])].map(b => b.textContent);
+        }
+        return original.apply(this, args);
+    };
+})();
+"""
+
+
 def test(folder, shots):
-    with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL") as p:
+    with page.serve(folder) as (origin, _), page.Page(origin, "nl-NL", load=False) as p:
+        p.cdp("Page.addScriptToEvaluateOnNewDocument", source=AT_FIRST_FRAME)
+        p.load()
+        # On from the first frame, with no button of Qt's own to press first, in English.
+        at_first = p.js("return window.__buttonsAtFirstFrame")
+        page.check(at_first and "Berekenen paaszondag" in at_first and "Enable Screen Reader" not in at_first,
+                   f"the buttons a screen reader meets at the first frame: {at_first}")
         tree = Tree(p)
+        english = [value(node, "name") for node in tree.nodes if "Screen Reader" in value(node, "name")]
+        page.check(not english, f"English in the page's accessibility tree: {english}")
         for role, name in CONTROLS:
             page.check(name in tree.named(role), f"no {role} named {name!r} in the tree: {tree.named(role)}")
         report = [f"{value(n, 'role')}\t{value(n, 'name')}" for n in tree.nodes
