@@ -139,6 +139,13 @@ minimal_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev)
 # shellcheck disable=SC2034
 build_packages=("${minimal_packages[@]}" libgtest-dev libbenchmark-dev libxdamage-dev
                 fonts-dejavu-core fonts-liberation2)
+# The web page's tests: Chromium through WebDriver, nginx serving the page, and the Linux
+# program to set beside it; Xvfb, a window manager, xdotool and Firefox ESR for the tests that
+# type real keys into a browser's visible window, where its own menus see them.
+# shellcheck disable=SC2034
+web_packages=(chromium chromium-driver python3-selenium "${minimal_packages[@]}"
+              fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip x11-utils openbox imagemagick firefox-esr
+              nginx libnginx-mod-http-brotli-static brotli python3-license-expression node-spdx-license-ids)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
 # shellcheck disable=SC2034
 sanitize_packages=(clang libclang-rt-dev llvm)
