@@ -251,8 +251,7 @@ void KeyboardToTheFirstControl()
 
 } // namespace
 
-// Called by the page as the keyboard comes into Qt's screen from elsewhere, not by a click; lent
-// where the page did not see the Tab that brought it.
+// Called by the page as the keyboard comes into Qt's screen from elsewhere, not by a click.
 extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_keyboard_came_in(int lent)
 {
     TabEntersTheWindow = lent != 0;
@@ -260,14 +259,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_keyboard_came_in(int lent)
 }
 
 // Where the keyboard comes into Qt's screen: from another element than Qt's, and not by a press
-// of the mouse or a finger, which Qt itself answers. Told once the event is over, as Qt may be
-// what moved it.
+// of the mouse or a finger, which Qt itself answers. Lent where it comes back to where it was as
+// the page lost it (the browser's window activated) or comes for the first time; not where a Tab
+// brought it, in the page or from the browser's toolbar, which lands elsewhere. Told once the
+// event is over, as Qt may be what moved it. (JavaScript, which clang-format would lay out as
+// C++.)
+// clang-format off
 EM_JS(void, WatchTheKeyboardComeIn, (), {
     var screen = document.getElementById('screen');
     if (!screen)
         return;
     var pressed = false;
     var tabbed = false;
+    var left = null;
+    function target(event) {
+        return event.composedPath ? event.composedPath()[0] : event.target;
+    }
     function briefly(set) {
         set(true);
         setTimeout(function() { set(false); }, 0);
@@ -279,14 +286,19 @@ EM_JS(void, WatchTheKeyboardComeIn, (), {
         if (event.key === 'Tab' && !screen.contains(event.target))
             briefly(function(on) { tabbed = on; });
     }, true);
+    document.addEventListener('focusout', function(event) {
+        if (!event.relatedTarget)
+            left = target(event);
+    }, true);
     document.addEventListener('focusin', function(event) {
         if (pressed || !screen.contains(event.target)
             || (event.relatedTarget && screen.contains(event.relatedTarget)))
             return;
-        var lent = tabbed ? 0 : 1;
+        var lent = !tabbed && (left === null || left === target(event)) ? 1 : 0;
         queueMicrotask(function() { _paaszondag_keyboard_came_in(lent); });
     }, true);
 });
+// clang-format on
 
 namespace {
 
@@ -298,8 +310,8 @@ void CanvasNotATabStop(QWindow *window)
     const val container = document.call<val>("querySelector", std::string("#qt-shadow-container"));
     if (container.isNull() || container["shadowRoot"].isNull())
         return;
-    val canvas = container["shadowRoot"].call<val>(
-        "querySelector", "#qt-window-" + std::to_string(window->winId()) + " canvas");
+    val canvas = container["shadowRoot"].call<val>("querySelector",
+                                                   "#qt-window-" + std::to_string(window->winId()) + " canvas");
     if (!canvas.isNull())
         canvas.set("tabIndex", -1);
 }

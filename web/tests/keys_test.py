@@ -40,8 +40,12 @@ class Screen:
             display = f.readline().strip()
         page.check(display, "Xvfb gave no display")
         os.environ["DISPLAY"] = f":{display}"
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        # openbox keeps its log in the home folder's cache: a scratch one.
+        self.home = tempfile.mkdtemp(prefix="paaszondag-openbox-")
+        home = {"HOME": self.home, "XDG_CACHE_HOME": f"{self.home}/cache",
+                "XDG_CONFIG_HOME": f"{self.home}/config", "XDG_DATA_HOME": f"{self.home}/data"}
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env={**os.environ, **home},
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         page.wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                       "the window manager", 20)
 
@@ -52,6 +56,7 @@ class Screen:
                 process.wait(10)
             except subprocess.TimeoutExpired:
                 process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
 
     def key(self, *keys):
         for key in keys:
@@ -148,12 +153,29 @@ def year(screen, text):
     screen.type(text)
 
 
-def box_opens(screen, keys, name):
-    """Presses keys; whether a box came on the screen (many pixels changed)."""
+def changes(screen, key, name, seconds=15):
+    """Presses key; whether the screen then changes as a box opening or closing does, within
+    seconds."""
     before = screen.shot(f"{name}-before")
-    screen.key(*keys)
-    time.sleep(1)
-    return screen.changed(before, screen.shot(name)) > BOX_PIXELS
+    screen.key(key)
+    try:
+        return page.wait_for(lambda: screen.changed(before, screen.shot(name)) > BOX_PIXELS,
+                             f"the screen changed after {key}", seconds)
+    except page.Failure:
+        return False
+
+
+def answers(screen, wanted, what):
+    """The output area's lines once wanted(lines) holds them; fails with what it says."""
+    seen = []
+
+    def shown():
+        seen[:] = memo(screen)
+        return wanted(seen)
+    try:
+        page.wait_for(shown, what, 20)
+    except page.Failure as failure:
+        raise page.Failure(f"{failure}; the output area says {seen}") from None
 
 
 def wait_for_window(browser_name, screen):
@@ -203,38 +225,33 @@ def check_keys(screen, name):
     screen.key("Tab")
     screen.type("2024")
     screen.key("alt+b")
-    time.sleep(1)
-    shown = memo(screen)
-    page.check(shown[:1] == [SENTENCE], f"{name}: Tab into the page, 2024, Alt+B: the output area says {shown}")
+    answers(screen, lambda lines: lines[:1] == [SENTENCE], f"{name}: Tab into the page, 2024, Alt+B: the sentence")
     nothing_of_the_browsers("Alt+B")
     screen.key("alt+a")
-    shown = memo(screen)
-    page.check(FEAST in shown, f"{name}: Alt+A: the output area says {shown}")
+    answers(screen, lambda lines: FEAST in lines, f"{name}: Alt+A: the feast days")
     nothing_of_the_browsers("Alt+A")
 
-    # Each box, and the keys that close it; with a box open, Alt+B and Alt+A do nothing.
-    cases = [("abc", "alt+b", ["alt+b", "Return"]), ("abc", "alt+b", ["alt+a", "space"]),
-             ("4001", "alt+b", ["alt+b", "KP_Enter"]), ("2024", "F1", ["F1", "Escape"])]
-    for text, opener, closers in cases:
+    # Each box, and the keys that close it; with a box open, Alt+B, Alt+A and F1 do nothing.
+    # year text, the key that opens the box, the keys then pressed (the last closes it), the year
+    # answered after it.
+    cases = [("abc", "alt+b", ["alt+b", "Return"], 2025), ("abc", "alt+b", ["alt+a", "space"], 1981),
+             ("4001", "alt+b", ["alt+b", "KP_Enter"], 1954), ("2024", "F1", ["F1", "Escape"], 2285)]
+    for text, opener, closers, after in cases:
         year(screen, text)
-        page.check(box_opens(screen, [opener], "box"), f"{name}: {text!r} and {opener}: no box came")
+        page.check(changes(screen, opener, "box"), f"{name}: {text!r} and {opener}: no box came")
         nothing_of_the_browsers(f"{opener} opened a box")
         for key in closers[:-1]:
-            page.check(not box_opens(screen, [key], "box-again"),
+            # Nothing to wait for: what comes, comes within the time given.
+            page.check(not changes(screen, key, "box-again", 2),
                        f"{name}: {key} with the box open changed the screen")
             nothing_of_the_browsers(f"{key} with a box open")
-        before = screen.shot("box-open")
-        screen.key(closers[-1])
-        time.sleep(1)
-        page.check(screen.changed(before, screen.shot("box-closed")) > BOX_PIXELS,
-                   f"{name}: {closers[-1]} did not close the box")
+        page.check(changes(screen, closers[-1], "box-closed"), f"{name}: {closers[-1]} did not close the box")
         nothing_of_the_browsers(f"{closers[-1]} on the box")
         # The window has the keyboard again, on the year field.
-        year(screen, "2024")
+        year(screen, str(after))
         screen.key("alt+b")
-        time.sleep(0.5)
-        shown = memo(screen)
-        page.check(shown[:1] == [SENTENCE], f"{name}: after the box of {text!r}: the output area says {shown}")
+        answers(screen, lambda lines, after=after: lines[0].startswith(f"Paaszondag in het jaar {after} "),
+                f"{name}: after the box of {text!r}: the sentence for {after}")
     nothing_of_the_browsers("the boxes")
     page.check(not run("xdotool", "search", "--name", "Library").split(), f"{name}: a Library window opened")
     screen.shot(f"{name}-end")
