@@ -329,7 +329,9 @@ public:
             TabEntersTheWindow = false;
             return false;
         }
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        // Taken where the key comes to the window, before Qt hands it to the focused control and,
+        // where that ignores it, to the controls around it, which would move the focus on.
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType())
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
@@ -339,8 +341,8 @@ public:
                 TabEntersTheWindow = false;
             return false;
         }
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget != QApplication::focusWidget() || QApplication::activeModalWidget())
+        QWidget *widget = QApplication::focusWidget();
+        if (!widget || widget->window()->windowHandle() != watched || QApplication::activeModalWidget())
             return false;
         if (TabEntersTheWindow) {
             TabEntersTheWindow = false;

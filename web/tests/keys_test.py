@@ -131,6 +131,10 @@ class Chromium:
         self.page.driver.get(f"{origin}/")
         screen.activate("Morvaldi")
 
+    def focused(self):
+        """The text of the page's element that has the keyboard."""
+        return self.page.js("return document.activeElement ? document.activeElement.textContent : ''")
+
     def close(self):
         self.page.close()
 
@@ -205,14 +209,15 @@ def test(build_web, browser_name, folder):
         with page.serve(build_web) as (origin, _):
             opened = (Firefox if browser_name == "firefox" else Chromium)(origin, screen)
             try:
-                check_keys(screen, browser_name)
+                check_keys(screen, browser_name, getattr(opened, "focused", None))
             finally:
                 opened.close()
     finally:
         screen.close()
 
 
-def check_keys(screen, name):
+def check_keys(screen, name, on_the_page=None):
+    """on_the_page(): where the browser says the page's keyboard is, where it can tell."""
     wait_for_window(name, screen)
     # The browser's own windows as the program starts: any other is one the browser opened.
     own = screen.windows()
@@ -230,6 +235,20 @@ def check_keys(screen, name):
     screen.key("alt+a")
     answers(screen, lambda lines: FEAST in lines, f"{name}: Alt+A: the feast days")
     nothing_of_the_browsers("Alt+A")
+
+    # Out of the window and back: Tab from its last control (Gregoriaans, Berekenen paaszondag,
+    # the output area, Aan pasen) leaves it for the page's first link, where typing does
+    # nothing; Shift+Tab comes back onto the year field.
+    screen.key("Tab", "Tab", "Tab", "Tab", "Tab")
+    if on_the_page:
+        page.check(on_the_page() == "Bronvermelding", f"{name}: Tab from the last control: on {on_the_page()!r}")
+    screen.type("7")
+    screen.key("shift+Tab")
+    year(screen, "2000")
+    screen.key("alt+b")
+    answers(screen, lambda lines: lines[0].startswith("Paaszondag in het jaar 2000 "),
+            f"{name}: Tab out of the window, Shift+Tab back, 2000, Alt+B: the sentence for 2000")
+    nothing_of_the_browsers("Tab out and back")
 
     # Each box, and the keys that close it; with a box open, Alt+B, Alt+A and F1 do nothing.
     # year text, the key that opens the box, the keys then pressed (the last closes it), the year
