@@ -140,8 +140,11 @@ Hemelvaartsdag: 5/9/24
 Pinkstermaandag: 5/20/24
 Sacrementsdag: 5/30/24'
 
-# Into the page from the browser, as a keyboard user comes to it, and on to the year field.
-[ "$program" != --page ] || after Tab shift+Tab
+# Into the page from the browser, as a keyboard user comes to it: on the year field.
+if [ "$program" = --page ]; then
+    after Tab
+    heard_once 'Jaar entry.'
+fi
 xdotool type --delay 60 2024
 after alt+b
 heard_once "$sentence2024"

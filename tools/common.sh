@@ -139,6 +139,18 @@ minimal_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg-dev)
 # shellcheck disable=SC2034
 build_packages=("${minimal_packages[@]}" libgtest-dev libbenchmark-dev libxdamage-dev
                 fonts-dejavu-core fonts-liberation2)
+# The web page's tests: Chromium through WebDriver, nginx serving the page, and the Linux
+# program to set beside it; Firefox ESR through its own WebDriver BiDi agent and WebKitGTK
+# through its driver (webkit2gtk-driver is now a dummy that brings this one), the latter on a
+# display of its own whose clipboard xclip reads, in a locale that localedef makes; Xvfb, a
+# window manager and xdotool for the tests that type real keys into a browser's visible
+# window, where its own menus see them; Orca, with the accessibility bus, reading the page.
+# shellcheck disable=SC2034
+web_test_packages=(chromium chromium-driver python3-selenium "${minimal_packages[@]}"
+                   firefox-esr python3-websocket webkitgtk-webdriver locales
+                   fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip x11-utils openbox imagemagick
+                   nginx libnginx-mod-http-brotli-static brotli python3-license-expression node-spdx-license-ids
+                   dbus at-spi2-core orca speech-dispatcher util-linux)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
 # shellcheck disable=SC2034
 sanitize_packages=(clang libclang-rt-dev llvm)

@@ -94,11 +94,27 @@
         percentText.textContent = ' ' + percent + '\u00a0%';
     }
 
-    // F1 opens the program's information box, as on the desktop; the browser would open its
-    // own help as well, since the box, waiting in exec(), returns the key to the browser
-    // unhandled.
+    // The keys the program uses are its own, not the browser's too: F1 (the browser's help),
+    // Alt+B and Alt+A (a menu bar's Bookmarks and others, in Firefox), Enter, Space and Escape.
+    // A box waiting in exec() returns each key to the browser unhandled, so the program's
+    // answering the key is not enough. Only where Qt takes the keys, its canvas and its text
+    // input: the page's links and buttons, and Qt's elements for a screen reader, keep them.
+    // Space in the text input is typing, which Qt reads from the input.
+    function programs(event) {
+        var element = event.composedPath ? event.composedPath()[0] : event.target;
+        var qt = element && (element.tagName === 'CANVAS' && screen.contains(event.target)
+                             || element.tagName === 'INPUT' && element.parentNode === screen);
+        if (!qt)
+            return false;
+        if (event.altKey && !event.ctrlKey && !event.metaKey)
+            return event.code === 'KeyB' || event.code === 'KeyA' || /^[ab]$/i.test(event.key);
+        if (event.altKey || event.ctrlKey || event.metaKey)
+            return false;
+        return event.key === 'Enter' || event.key === 'Escape'
+               || event.key === ' ' && element.tagName !== 'INPUT';
+    }
     window.addEventListener('keydown', function (event) {
-        if (event.key === 'F1')
+        if (event.key === 'F1' || programs(event))
             event.preventDefault();
     }, true);
 

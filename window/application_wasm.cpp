@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
@@ -208,6 +209,159 @@ EM_BOOL KeepTheKeyboardInTheBox(int, const EmscriptenMouseEvent *event, void *)
     return under && under != modal;
 }
 
+// The window is one stop in the page's Tab order, as a program is on a desktop: the keyboard
+// that comes into it from the page or the browser (Tab, Shift+Tab, the browser's window
+// activated) lands on its first control, the year field, as at start. Until the user does
+// something in it, the page has only lent it the keyboard (at start, after the browser's window
+// is activated): the Tab the user presses to go into the page lands there too, instead of moving
+// on. Tab from the last control and Shift+Tab from the first go back to the page and the browser.
+bool TabEntersTheWindow = true;
+
+QWidget *MainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() == Qt::Window)
+            return widget;
+    return nullptr;
+}
+
+// The controls that Tab stops at, in their order.
+QList<QWidget *> TabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) && widget->isEnabled()
+            && widget->window() == window)
+            chain.append(widget);
+    return chain;
+}
+
+// A box keeps the keyboard where it is; the main window gets it on its first control.
+void KeyboardToTheFirstControl()
+{
+    if (!QApplication::activeModalWidget())
+        if (QWidget *window = MainWindow()) {
+            const QList<QWidget *> chain = TabChain(window);
+            window->activateWindow();
+            if (!chain.isEmpty())
+                chain.first()->setFocus(Qt::TabFocusReason);
+        }
+    val input = QtTextInput();
+    if (!input.isNull())
+        input.call<void>("focus");
+}
+
+} // namespace
+
+// Called by the page as the keyboard comes into Qt's screen from elsewhere, not by a click.
+extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_keyboard_came_in(int lent)
+{
+    TabEntersTheWindow = lent != 0;
+    KeyboardToTheFirstControl();
+}
+
+// Where the keyboard comes into Qt's screen: from another element than Qt's, and not by a press
+// of the mouse or a finger, which Qt itself answers. Lent where it comes back to where it was as
+// the page lost it (the browser's window activated) or comes for the first time; not where a Tab
+// brought it, in the page or from the browser's toolbar, which lands elsewhere. Told once the
+// event is over, as Qt may be what moved it. (JavaScript, which clang-format would lay out as
+// C++.)
+// clang-format off
+EM_JS(void, WatchTheKeyboardComeIn, (), {
+    var screen = document.getElementById('screen');
+    if (!screen)
+        return;
+    var pressed = false;
+    var tabbed = false;
+    var left = null;
+    function target(event) {
+        return event.composedPath ? event.composedPath()[0] : event.target;
+    }
+    function briefly(set) {
+        set(true);
+        setTimeout(function() { set(false); }, 0);
+    }
+    ['pointerdown', 'mousedown', 'touchstart'].forEach(function(type) {
+        document.addEventListener(type, function() { briefly(function(on) { pressed = on; }); }, true);
+    });
+    document.addEventListener('keydown', function(event) {
+        if (event.key === 'Tab' && !screen.contains(event.target))
+            briefly(function(on) { tabbed = on; });
+    }, true);
+    document.addEventListener('focusout', function(event) {
+        if (!event.relatedTarget)
+            left = target(event);
+    }, true);
+    document.addEventListener('focusin', function(event) {
+        if (pressed || !screen.contains(event.target)
+            || (event.relatedTarget && screen.contains(event.relatedTarget)))
+            return;
+        var lent = !tabbed && (left === null || left === target(event)) ? 1 : 0;
+        queueMicrotask(function() { _paaszondag_keyboard_came_in(lent); });
+    }, true);
+});
+// clang-format on
+
+namespace {
+
+// Qt's canvas takes the keyboard when clicked, and from Qt; in the page's Tab order it would
+// be a stop that the user cannot see, between the page and the year field.
+void CanvasNotATabStop(QWindow *window)
+{
+    const val document = val::global("document");
+    const val container = document.call<val>("querySelector", std::string("#qt-shadow-container"));
+    if (container.isNull() || container["shadowRoot"].isNull())
+        return;
+    val canvas = container["shadowRoot"].call<val>("querySelector",
+                                                   "#qt-window-" + std::to_string(window->winId()) + " canvas");
+    if (!canvas.isNull())
+        canvas.set("tabIndex", -1);
+}
+
+// Tab and Shift+Tab in the main window, as above; any other key or press of the user's there
+// ends the loan.
+class TTabOrderOfThePage : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+            TabEntersTheWindow = false;
+            return false;
+        }
+        // Taken where the key comes to the window, before Qt hands it to the focused control and,
+        // where that ignores it, to the controls around it, which would move the focus on.
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!tab) {
+            if (key->key() != Qt::Key_Shift)
+                TabEntersTheWindow = false;
+            return false;
+        }
+        QWidget *widget = QApplication::focusWidget();
+        if (!widget || widget->window()->windowHandle() != watched || QApplication::activeModalWidget())
+            return false;
+        if (TabEntersTheWindow) {
+            TabEntersTheWindow = false;
+            KeyboardToTheFirstControl();
+            return true;
+        }
+        const QList<QWidget *> chain = TabChain(widget->window());
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        if (!chain.isEmpty() && widget == (back ? chain.first() : chain.last())) {
+            // Not taken: the browser moves the keyboard on, out of Qt's screen.
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 // Qt shows every window of a page full screen, as on a telephone; this one is a desktop
 // window, framed and where it was placed (or moved in where the page is smaller), as the
 // desktop shows it. Qt also takes a window's place for that of its contents, not of its
@@ -247,6 +401,8 @@ public:
                     const QMargins frame = window->frameMargins();
                     window->setPosition(asked + QPoint(frame.left(), frame.top()));
                 }
+                if (QWindow *window = widget->windowHandle())
+                    CanvasNotATabStop(window);
                 KeepInView();
                 TitlesInTheProgramsFont();
             });
@@ -344,6 +500,8 @@ void AfterConnecting()
         QObject::connect(screen, &QScreen::geometryChanged, qApp, KeepInViewSoon);
     QtTextInput();
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, KeyboardFor);
+    qApp->installEventFilter(new TTabOrderOfThePage(qApp));
+    WatchTheKeyboardComeIn();
     // The page's event loop never returns from exec(): closing the window ends the program
     // here, with exit code 0, and the page says so.
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,

@@ -255,14 +255,15 @@ SCREEN = ("const screen = () => document.querySelector('#screen #qt-shadow-conta
 class Page:
     """A fresh Chromium on the page at origin, with lang as the browser's language."""
 
-    def __init__(self, origin, lang="nl-NL", size=(1024, 768), mobile=False, load=True, arguments=()):
+    def __init__(self, origin, lang="nl-NL", size=(1024, 768), mobile=False, load=True, arguments=(),
+                 headless=True, excludes=False):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         self.origin = origin
         self.profile = tempfile.mkdtemp(prefix="paaszondag-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for argument in ("--headless", "--disable-gpu", "--no-first-run",
+        for argument in (*(["--headless"] if headless else []), "--disable-gpu", "--no-first-run",
                          "--disable-background-networking", "--disable-component-update",
                          "--disable-sync", f"--user-data-dir={self.profile}", f"--lang={lang}",
                          f"--window-size={size[0]},{size[1]}", *arguments):
@@ -270,6 +271,8 @@ class Page:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+        if excludes:
+            options.add_experimental_option("excludeSwitches", ["enable-automation"])
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         # Chromium's own files (its certificate store, font caches) in the fresh profile's
         # folder, not the user's home folder.
