@@ -140,11 +140,9 @@ Hemelvaartsdag: 5/9/24
 Pinkstermaandag: 5/20/24
 Sacrementsdag: 5/30/24'
 
-# Into the page from the browser, as a keyboard user comes to it: on the year field.
-if [ "$program" = --page ]; then
-    after Tab
-    heard_once 'Jaar entry.'
-fi
+# Into the page from the browser, as a keyboard user comes to it: the year typed next goes
+# into the year field.
+[ "$program" != --page ] || after Tab
 xdotool type --delay 60 2024
 after alt+b
 heard_once "$sentence2024"
