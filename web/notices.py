@@ -52,6 +52,8 @@ OUR_QT_PATCHES = {
                                          'tree for radio buttons, check boxes and text fields carry their names',
     'web/qtbase-accessible-elements-anew.patch': 'so that a box\'s elements there are its own, not '
                                                  'those of a box before it',
+    'web/qtbase-accessible-values.patch': 'so that the elements there for text fields hold their text, '
+                                          'the output area\'s all of its lines',
     'web/qtbase-canvas-after-zoom.patch': 'so that a window is drawn whole after a zoom',
 }
 JS = 'paaszondag.js'

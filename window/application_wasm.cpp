@@ -23,6 +23,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
 #include <QStringList>
@@ -460,6 +461,14 @@ public:
                 QAccessibleEvent event(widget, QAccessible::ObjectShow);
                 QAccessible::updateAccessibility(&event);
             }
+        // The output area's element would learn of lines added to the area only when the area
+        // next gets the focus: it is told of every change, so that a screen reader's review
+        // reads the answer as it is.
+        for (QPlainTextEdit *area : window->findChildren<QPlainTextEdit *>())
+            connect(area, &QPlainTextEdit::textChanged, area, [area] {
+                QAccessibleTextUpdateEvent event(area, 0, QString(), QString());
+                QAccessible::updateAccessibility(&event);
+            });
         qApp->removeEventFilter(this);
         deleteLater();
         return false;

@@ -26,15 +26,20 @@ FEASTS = ["Aswoensdag: 14-02-2024", "Hemelvaartsdag: 09-05-2024", "Pinkstermaand
 
 ERROR = ["ERROR!", "De invoer moet een jaartal zijn!"]
 
-# what is typed, the key that asks, what the live region says after it, and the box it opens.
+LINE = "-----------------------"
+
+# what is typed, the key that asks, what the live region says after it, the box it opens,
+# and what the output area's element then holds, to be read again (None: as before).
 STEPS = [
-    ("2024", "b", SENTENCE, None),
-    (None, "a", FEASTS, None),
-    ("2024", "b", SENTENCE, None),
-    ("2024x", "b", ERROR, ERROR),
-    ("2024x", "b", ERROR, ERROR),
-    ("0", "b", ["paaszondag", "Invalid argument to date encode."], ["paaszondag", "Invalid argument to date encode."]),
-    ("2025", "b", ["Paaszondag in het jaar 2025 is de 20de April."], None),
+    ("2024", "b", SENTENCE, None, SENTENCE),
+    (None, "a", FEASTS, None, SENTENCE + [LINE] + FEASTS),
+    ("2024", "b", SENTENCE, None, SENTENCE),
+    ("2024x", "b", ERROR, ERROR, None),
+    ("2024x", "b", ERROR, ERROR, None),
+    ("0", "b", ["paaszondag", "Invalid argument to date encode."], ["paaszondag", "Invalid argument to date encode."],
+     None),
+    ("2025", "b", ["Paaszondag in het jaar 2025 is de 20de April."], None,
+     ["Paaszondag in het jaar 2025 is de 20de April."]),
 ]
 
 
@@ -49,6 +54,13 @@ class Tree:
         everything = p.cdp("Accessibility.getFullAXTree")["nodes"]
         self.by_id = {node["nodeId"]: node for node in everything}
         self.nodes = [node for node in everything if not node.get("ignored")]
+
+    def field(self, name):
+        """The text that the element of the text field with that name holds, as lines."""
+        found = [value(node, "value") for node in self.nodes
+                 if value(node, "role") == "textbox" and value(node, "name") == name]
+        page.check(len(found) == 1, f"{len(found)} text fields named {name!r} in the tree")
+        return found[0].split("\n")
 
     def named(self, role):
         return [value(node, "name") for node in self.nodes if value(node, "role") == role]
@@ -112,7 +124,7 @@ def test(folder, shots):
                   if (value(n, "role"), value(n, "name")) in CONTROLS]
         page.check(Tree(p).announced()[1] == [], f"announced before anything was asked: {Tree(p).announced()}")
         before = set()
-        for text, key, expected, box in STEPS:
+        for text, key, expected, box, output in STEPS:
             if text is not None:
                 p.set_year(text)
             p.keys(key, alt=True)
@@ -123,6 +135,14 @@ def test(folder, shots):
                                 f"{text!r} Alt+{key.upper()}: {expected} announced anew "
                                 f"(the live region says {Tree(p).announced()})")
             report.append(f"status (live polite) after {text or ''} Alt+{key.upper()}: " + " | ".join(lines))
+            # What a screen reader's review reads: the fields' elements hold their text.
+            if text is not None:
+                page.wait_for(lambda: Tree(p).field("Jaar") == [text],
+                              f"the year field's element holding {text!r} (it holds {Tree(p).field('Jaar')})", 10)
+            if output is not None:
+                held = page.wait_for(lambda: (f := Tree(p).field("Uitkomst")) == output and f,
+                                     f"the output area's element holding {output} (it holds {Tree(p).field('Uitkomst')})", 10)
+                report.append("textbox Uitkomst holds: " + " | ".join(held))
             if box:
                 p.close_box("ENTER")
         os.makedirs(shots, exist_ok=True)
