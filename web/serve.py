@@ -129,7 +129,7 @@ http {{
             for name in ('error.log', 'stderr.log'):
                 with contextlib.suppress(OSError), open(os.path.join(folder, name), encoding='utf-8') as f:
                     log += f.read()
-            _stop(process)
+            stop(process)
             process = None
             # Another program may have taken the port in between: once more on another.
             if 'Address already in use' not in log:
@@ -139,15 +139,16 @@ http {{
         yield Server(folder, port)
     finally:
         if process is not None:
-            _stop(process)
+            stop(process)
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def _stop(process):
+def stop(process, seconds=5):
+    """Ends process and its process group: asked, then after seconds killed."""
     with contextlib.suppress(ProcessLookupError):
         os.killpg(process.pid, signal.SIGTERM)
     try:
-        process.wait(5)
+        process.wait(seconds)
     except subprocess.TimeoutExpired:
         with contextlib.suppress(ProcessLookupError):
             os.killpg(process.pid, signal.SIGKILL)

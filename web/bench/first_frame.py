@@ -130,6 +130,17 @@ class Chromium:
             self.console.append(details.get('exception', {}).get('description', details['text']))
         return message
 
+    def open_page(self, hook):
+        """Attaches to the browser's page, with hook to run before any of its scripts."""
+        targets = self.send('Target.getTargets', session=False)['targetInfos']
+        page = next(t for t in targets if t['type'] == 'page')
+        self.session = self.send('Target.attachToTarget', {
+            'targetId': page['targetId'], 'flatten': True}, session=False)['sessionId']
+        self.send('Page.enable')
+        self.send('Runtime.enable')
+        self.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
+        self.send('Page.addScriptToEvaluateOnNewDocument', {'source': hook})
+
     def evaluate(self, expression):
         result = self.send('Runtime.evaluate', {'expression': expression, 'returnByValue': True})
         return result['result'].get('value')
@@ -206,15 +217,8 @@ def one_run(binary, url, check):
     with tempfile.TemporaryDirectory(prefix='web-bench-') as profile:
         chromium = Chromium(binary, profile)
         try:
-            targets = chromium.send('Target.getTargets', session=False)['targetInfos']
-            page = next(t for t in targets if t['type'] == 'page')
-            chromium.session = chromium.send('Target.attachToTarget', {
-                'targetId': page['targetId'], 'flatten': True}, session=False)['sessionId']
-            chromium.send('Page.enable')
-            chromium.send('Runtime.enable')
+            chromium.open_page(HOOK)
             chromium.send('Performance.enable')
-            chromium.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
-            chromium.send('Page.addScriptToEvaluateOnNewDocument', {'source': HOOK})
             chromium.send('Page.navigate', {'url': url})
             try:
                 frame = wait_for(chromium, 'window.__frame', 30)

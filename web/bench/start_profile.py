@@ -38,14 +38,7 @@ def one_run(binary, url):
     with tempfile.TemporaryDirectory(prefix='web-profile-') as profile:
         chromium = Chromium(binary, profile)
         try:
-            targets = chromium.send('Target.getTargets', session=False)['targetInfos']
-            page = next(t for t in targets if t['type'] == 'page')
-            chromium.session = chromium.send('Target.attachToTarget', {
-                'targetId': page['targetId'], 'flatten': True}, session=False)['sessionId']
-            chromium.send('Page.enable')
-            chromium.send('Runtime.enable')
-            chromium.send('Emulation.setFocusEmulationEnabled', {'enabled': True})
-            chromium.send('Page.addScriptToEvaluateOnNewDocument', {'source': HOOK})
+            chromium.open_page(HOOK)
             chromium.send('Profiler.enable')
             chromium.send('Profiler.setSamplingInterval', {'interval': SAMPLING_US})
             chromium.send('Profiler.start')

@@ -67,14 +67,7 @@ def _start(command, log, env, pass_fds=()):
 
 
 def _stop(process):
-    with contextlib.suppress(ProcessLookupError):
-        os.killpg(process.pid, signal.SIGTERM)
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        with contextlib.suppress(ProcessLookupError):
-            os.killpg(process.pid, signal.SIGKILL)
-        process.wait(5)
+    page._serve.stop(process, 10)
 
 
 class _Window(page.Window):
