@@ -43,6 +43,7 @@ need orca /usr/bin/python3 script dbus-send /usr/libexec/at-spi-bus-launcher
 chromium=/usr/lib/chromium/chromium
 if [ "$program" = --page ]; then
     need "$chromium"
+    need_python_module pyatspi python3-pyatspi
     [ -z "$(python3 -c "import sys; sys.path.insert(0, '$here/../web'); import serve; print(*serve.missing())")" ] \
         || skip "not installed: the web server (web/serve.py)"
 fi
@@ -86,15 +87,18 @@ if [ "$program" = --page ]; then
     window=$(find_window) || fail "no browser window: $(cat "$work/app.log")"
     xdotool windowactivate --sync "$window"
     wait_for 300 grep -q "SPEECH OUTPUT: '[^']*Morvaldi" "$log" || fail "Orca did not find the page: $(grep 'SPEECH OUTPUT' "$log")"
-    # The program is up once Orca has had nothing to say of the loading for two seconds.
+    # The program is up once its controls are in the browser's accessibility tree, where a
+    # screen reader finds them; the page may take a while on a busy machine.
     # shellcheck disable=SC2317 # called through wait_for
-    speech_settled() {
-        local before
-        before=$(grep -c 'SPEECH OUTPUT' "$log")
-        sleep 2
-        [ "$(grep -c 'SPEECH OUTPUT' "$log")" -eq "$before" ]
+    program_up() {
+        /usr/bin/python3 -c '
+import sys, pyatspi
+def named(node, depth=0):
+    return node is not None and depth < 40 and (
+        node.name == "Berekenen paaszondag" or any(named(child, depth + 1) for child in node))
+sys.exit(0 if any(app is not None and named(app) for app in pyatspi.Registry.getDesktop(0)) else 1)'
     }
-    wait_for 15 speech_settled || fail "Orca did not fall silent: $(grep 'SPEECH OUTPUT' "$log" | tail -n 5)"
+    wait_for 600 program_up || fail "the program's window did not come: $(grep 'SPEECH OUTPUT' "$log" | tail -n 5)"
 else
     "$program" >"$work/app.log" 2>&1 &
     pids+=($!)

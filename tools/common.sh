@@ -150,7 +150,7 @@ web_test_packages=(chromium chromium-driver python3-selenium "${minimal_packages
                    firefox-esr python3-websocket webkitgtk-webdriver locales
                    fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip x11-utils openbox imagemagick
                    nginx libnginx-mod-http-brotli-static brotli python3-license-expression node-spdx-license-ids
-                   dbus at-spi2-core orca speech-dispatcher util-linux)
+                   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher util-linux)
 # The sanitizer build and the fuzz targets use clang and its runtimes.
 # shellcheck disable=SC2034
 sanitize_packages=(clang libclang-rt-dev llvm)
