@@ -416,6 +416,20 @@ private:
     QSet<QObject *> m_placed;
 };
 
+// Qt's elements for screen readers are read, not Tab stops: the window is the page's one stop,
+// and Shift+Tab from its first control leaves the page rather than landing on them.
+void ScreenReaderElementsNoTabStops()
+{
+    const val container = val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+    if (container.isNull() || container["shadowRoot"].isNull())
+        return;
+    const val elements = container["shadowRoot"].call<val>(
+        "querySelectorAll", std::string(".qt-window-a11y-container button, .qt-window-a11y-container input, "
+                                        ".qt-window-a11y-container textarea"));
+    for (int i = 0, count = elements["length"].as<int>(); i < count; ++i)
+        elements[i].set("tabIndex", -1);
+}
+
 // On the desktop a screen reader reads a box out as it opens; Qt's elements for the page's
 // screen readers do not say it, so the page's live region does: its caption, then its text.
 class TBoxesReadOut : public QObject
@@ -426,8 +440,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 Announce(box, box->windowTitle() + QLatin1Char('\n') + box->text());
+                QTimer::singleShot(0, box, ScreenReaderElementsNoTabStops);
+            }
         return false;
     }
 };
@@ -461,6 +477,7 @@ public:
                 QAccessibleEvent event(widget, QAccessible::ObjectShow);
                 QAccessible::updateAccessibility(&event);
             }
+        ScreenReaderElementsNoTabStops();
         // The output area's element would learn of lines added to the area only when the area
         // next gets the focus: it is told of every change, so that a screen reader's review
         // reads the answer as it is.

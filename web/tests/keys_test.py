@@ -135,6 +135,11 @@ class Chromium:
         """The text of the page's element that has the keyboard."""
         return self.page.js("return document.activeElement ? document.activeElement.textContent : ''")
 
+    def in_the_window(self):
+        """Whether the page's keyboard is in the program's window."""
+        return self.page.js("return document.hasFocus() && document.getElementById('screen')"
+                            ".contains(document.activeElement)")
+
     def close(self):
         self.page.close()
 
@@ -209,15 +214,17 @@ def test(build_web, browser_name, folder):
         with page.serve(build_web) as (origin, _):
             opened = (Firefox if browser_name == "firefox" else Chromium)(origin, screen)
             try:
-                check_keys(screen, browser_name, getattr(opened, "focused", None))
+                check_keys(screen, browser_name, getattr(opened, "focused", None),
+                           getattr(opened, "in_the_window", None))
             finally:
                 opened.close()
     finally:
         screen.close()
 
 
-def check_keys(screen, name, on_the_page=None):
-    """on_the_page(): where the browser says the page's keyboard is, where it can tell."""
+def check_keys(screen, name, on_the_page=None, in_the_window=None):
+    """on_the_page(): where the browser says the page's keyboard is, where it can tell;
+    in_the_window(): whether it is in the program's window."""
     wait_for_window(name, screen)
     # The browser's own windows as the program starts: any other is one the browser opened.
     own = screen.windows()
@@ -249,6 +256,12 @@ def check_keys(screen, name, on_the_page=None):
     answers(screen, lambda lines: lines[0].startswith("Paaszondag in het jaar 2000 "),
             f"{name}: Tab out of the window, Shift+Tab back, 2000, Alt+B: the sentence for 2000")
     nothing_of_the_browsers("Tab out and back")
+    # Shift+Tab from the year field leaves the window too, for the browser; Tab comes back.
+    if in_the_window:
+        screen.key("shift+Tab")
+        page.check(not in_the_window(), f"{name}: Shift+Tab from the year field stayed in the window")
+        screen.key("Tab")
+        page.wait_for(in_the_window, f"{name}: Tab back into the window", 10)
 
     # Each box, and the keys that close it; with a box open, Alt+B, Alt+A and F1 do nothing.
     # year text, the key that opens the box, the keys then pressed (the last closes it), the year
