@@ -9,6 +9,7 @@ window, close button too, within what the browser shows; where it cannot fit, at
 field asks for the digits' keyboard, and what is typed reaches the program.
 usage: view_test.py BUILD-WEB SHOTS"""
 
+import contextlib
 import os
 
 import page
@@ -113,12 +114,19 @@ def desktop(build, shots):
                 page.check(scrolled == [0, 0], f"zoomed to {zoom * 100:.0f} %, the window fits, and the page "
                                                f"scrolls {scrolled[0]} pixels across and {scrolled[1]} down")
             else:
-                # Scrolled to each corner, as a user does, each edge of the window comes into view.
-                edges = []
-                for corner in ((0, 0), (1 << 20, 1 << 20)):
+                # Scrolled to each corner, as a user does, each edge of the window comes into view,
+                # once the page has made room for the window (a moment after the zoom).
+                def at_corner(corner):
                     p.js("scrollTo(arguments[0], arguments[1])", *corner)
-                    now = seen(p)
-                    edges.append(now)
+                    return seen(p)
+
+                def whole_at_the_bottom_right():
+                    now = at_corner((1 << 20, 1 << 20))
+                    return now if now["frame"][2] <= now["shown"][2] + 0.5 and now["frame"][3] <= now["shown"][3] + 0.5 \
+                        else None
+                with contextlib.suppress(page.Failure):
+                    page.wait_for(whole_at_the_bottom_right, "room for the window", 10)
+                edges = [at_corner((0, 0)), at_corner((1 << 20, 1 << 20))]
                 (shown0, frame0), (shown1, frame1) = [(e["shown"], e["frame"]) for e in edges]
                 page.check(shown0[0] <= frame0[0] and shown0[1] <= frame0[1],
                            f"at {zoom * 100:.0f} %, scrolled to the top left, the window's frame lies at {frame0} "
