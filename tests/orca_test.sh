@@ -176,4 +176,22 @@ xdotool type --delay 60 5000
 after alt+b
 heard_once 'Over dit jaar kan geen voorspelling worden gemaakt!'
 after Return
-echo "PASS: Orca spoke each answer once, and the error box"
+xdotool key ctrl+a
+xdotool type --delay 60 abc
+after alt+b
+heard_once 'De invoer moet een jaartal zijn!'
+after Return
+xdotool key ctrl+a
+xdotool type --delay 60 2025 # still in the Julian calendar
+after alt+b
+heard_once 'Paaszondag in het jaar 2025 is de 7de April.'
+
+# Tab names each control as it comes to it, with its role: from the year field through the
+# window, and on out of it, back to the page's own links or round to the year field.
+names=('Juliaanse kalender' 'Berekenen paaszondag' 'Uitkomst' 'Aan pasen gerelateerde feestdagen')
+if [ "$program" = --page ]; then names+=(Bronvermelding); else names+=(Jaar); fi
+for name in "${names[@]}"; do
+    after Tab
+    grep -q "^${name}[ :]" <<<"$said" || fail "Tab did not name '$name'; Orca said: $said"
+done
+echo "PASS: Orca spoke each answer once, the error boxes, and the name of each control on Tab"

@@ -97,12 +97,14 @@
     // The keys the program uses are its own, not the browser's too: F1 (the browser's help),
     // Alt+B and Alt+A (a menu bar's Bookmarks and others, in Firefox), Enter, Space and Escape.
     // A box waiting in exec() returns each key to the browser unhandled, so the program's
-    // answering the key is not enough. Only where Qt takes the keys, its canvas and its text
-    // input: the page's links and buttons, and Qt's elements for a screen reader, keep them.
-    // Space in the text input is typing, which Qt reads from the input.
+    // answering the key is not enough. Only where Qt takes the keys: its canvas, its text input,
+    // and its elements for a screen reader, which have the page's focus as its controls have
+    // Qt's; the page's links and buttons keep them. Space in the text input is typing, which Qt
+    // reads from the input.
     function programs(event) {
         var element = event.composedPath ? event.composedPath()[0] : event.target;
-        var qt = element && (element.tagName === 'CANVAS' && screen.contains(event.target)
+        var qt = element && (screen.contains(event.target)
+                             && (element.tagName === 'CANVAS' || element.closest('.qt-window-a11y-container'))
                              || element.tagName === 'INPUT' && element.parentNode === screen);
         if (!qt)
             return false;

@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -85,14 +86,22 @@ namespace {
 
 using emscripten::val;
 
+// Where Qt draws its windows and keeps its elements for screen readers: a shadow root of the
+// page's; null before Qt has made it.
+val QtShadowRoot()
+{
+    const val container = val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+    return container.isNull() ? val::null() : container["shadowRoot"];
+}
+
 // Qt draws a window's title bar as part of the page, in a face of the browser's own that Qt
 // names: the title is set in the program's font instead, which the page was handed.
 void TitlesInTheProgramsFont()
 {
-    const val container = val::global("document").call<val>("querySelector", std::string("#qt-shadow-container"));
-    if (container.isNull() || container["shadowRoot"].isNull())
+    const val root = QtShadowRoot();
+    if (root.isNull())
         return;
-    val titles = container["shadowRoot"].call<val>("querySelectorAll", std::string(".window-name"));
+    val titles = root.call<val>("querySelectorAll", std::string(".window-name"));
     for (int i = 0, count = titles["length"].as<int>(); i < count; ++i)
         titles[i]["style"].set("fontFamily", std::string("'Liberation Sans'"));
 }
@@ -177,25 +186,101 @@ val QtTextInput()
         return val::null();
     val input = screen.call<val>("querySelector", std::string(":scope > input"));
     if (input.isNull()) {
+        // Before Qt's windows, so that Tab from their elements for screen readers leaves the
+        // screen rather than stopping here.
         input = document["body"].call<val>("querySelector", std::string(":scope > input"));
         if (!input.isNull())
-            screen.call<void>("appendChild", input);
+            screen.call<void>("insertBefore", input, screen["firstChild"]);
     }
     return input;
 }
 
+// The year field: a line of typing, which Qt's element takes.
+bool TypedIntoALine(QObject *focus)
+{
+    const auto *edit = qobject_cast<QLineEdit *>(focus);
+    return edit && !edit->isReadOnly();
+}
+
 // A telephone shows the keyboard that the element Qt gives the text to asks for: digits for
-// the year. (The only text field that takes typing is the year's.)
+// the year.
 void KeyboardFor(QObject *focus)
 {
     val input = QtTextInput();
     if (input.isNull())
         return;
-    const auto *edit = qobject_cast<QLineEdit *>(focus);
-    if (edit && !edit->isReadOnly())
+    if (TypedIntoALine(focus))
         input.call<void>("setAttribute", std::string("inputmode"), std::string("numeric"));
     else
         input.call<void>("removeAttribute", std::string("inputmode"));
+}
+
+// The element Qt made for screen readers for object, known by the id it was made for; null
+// where it has none.
+val ScreenReaderElementOf(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    const val root = QtShadowRoot();
+    if (!accessible || root.isNull())
+        return val::null();
+    const double id = QAccessible::uniqueId(accessible);
+    const val elements = root.call<val>("querySelectorAll", std::string(".qt-window-a11y-container > *"));
+    for (int i = 0, count = elements["length"].as<int>(); i < count; ++i)
+        if (elements[i]["qtAccessibleId"].isNumber() && elements[i]["qtAccessibleId"].as<double>() == id)
+            return elements[i];
+    return val::null();
+}
+
+// A screen reader names the control that the page's focus is on, as Tab and the arrow keys
+// move it; Qt keeps that on the one element it takes typing from, whichever control has its
+// own, so that nothing would be named. The page's focus goes with Qt's onto the element made
+// for the control, whose keys reach Qt as from its window, and which holds the control's state.
+// Where the control takes typing (and copying, pasting), it stays where Qt takes that, named
+// as the control and holding its line, as Qt fills it in for a telephone's keyboard. Only
+// while the page's focus is in Qt's screen: never from the page. A box's controls get their
+// elements as the box is shown, after its focus: looked for once more then.
+void FocusWhereScreenReadersLook(QObject *focus, bool again = false)
+{
+    val input = QtTextInput();
+    if (!focus || input.isNull()
+        || !input["parentElement"].call<bool>("contains", val::global("document")["activeElement"]))
+        return;
+    // The year field's own element is out of the tree while the text input stands in for it,
+    // so that a screen reader meets one year field.
+    static val standIn = val::null();
+    if (!standIn.isNull())
+        standIn.set("ariaHidden", false);
+    standIn = val::null();
+    QInputMethodQueryEvent typing(Qt::ImEnabled | Qt::ImReadOnly | Qt::ImSurroundingText | Qt::ImAnchorPosition
+                                  | Qt::ImCursorPosition);
+    QCoreApplication::sendEvent(focus, &typing);
+    if (typing.value(Qt::ImEnabled).toBool() && !typing.value(Qt::ImReadOnly).toBool()) {
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focus))
+            input.call<void>("setAttribute", std::string("aria-label"),
+                             accessible->text(QAccessible::Name).toStdString());
+        input.set("value", typing.value(Qt::ImSurroundingText).toString().toStdString());
+        input.set("selectionStart", typing.value(Qt::ImAnchorPosition).toInt());
+        input.set("selectionEnd", typing.value(Qt::ImCursorPosition).toInt());
+        if (TypedIntoALine(focus)) {
+            standIn = ScreenReaderElementOf(focus);
+            if (!standIn.isNull())
+                standIn.set("ariaHidden", true);
+        }
+        return;
+    }
+    input.call<void>("removeAttribute", std::string("aria-label"));
+    val element = ScreenReaderElementOf(focus);
+    if (element.isNull()) {
+        if (!again)
+            QTimer::singleShot(0, focus, [focus] {
+                if (QGuiApplication::focusObject() == focus)
+                    FocusWhereScreenReadersLook(focus, true);
+            });
+        return;
+    }
+    val options = val::object();
+    options.set("preventScroll", true);
+    element.call<void>("focus", options);
 }
 
 // Qt lets a click on a window behind a modal box through to the page, which then takes the
@@ -261,11 +346,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_keyboard_came_in(int lent)
     KeyboardToTheFirstControl();
 }
 
+// Called by the page as Qt takes the page's focus back to the element it takes typing from, from
+// one of its own, without telling: it goes on to the control's element, as above.
+extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_qt_took_the_keyboard()
+{
+    FocusWhereScreenReadersLook(QGuiApplication::focusObject());
+}
+
 // Where the keyboard comes into Qt's screen: from another element than Qt's, and not by a press
 // of the mouse or a finger, which Qt itself answers. Lent where it comes back to where it was as
 // the page lost it (the browser's window activated) or comes for the first time; not where a Tab
-// brought it, in the page or from the browser's toolbar, which lands elsewhere. Told once the
-// event is over, as Qt may be what moved it. (JavaScript, which clang-format would lay out as
+// brought it, in the page or from the browser's toolbar, which lands elsewhere. Also where Qt
+// takes it from one of its elements back to its own. Told once the event is over, as Qt may be
+// what moved it. (JavaScript, which clang-format would lay out as
 // C++.)
 // clang-format off
 EM_JS(void, WatchTheKeyboardComeIn, (), {
@@ -294,8 +387,12 @@ EM_JS(void, WatchTheKeyboardComeIn, (), {
             left = target(event);
     }, true);
     document.addEventListener('focusin', function(event) {
-        if (pressed || !screen.contains(event.target)
-            || (event.relatedTarget && screen.contains(event.relatedTarget)))
+        if (event.relatedTarget && screen.contains(event.relatedTarget)) {
+            if (event.target.parentElement === screen && event.target.tagName === 'INPUT')
+                queueMicrotask(function() { _paaszondag_qt_took_the_keyboard(); });
+            return;
+        }
+        if (pressed || !screen.contains(event.target))
             return;
         var lent = !tabbed && (left === null || left === target(event)) ? 1 : 0;
         queueMicrotask(function() { _paaszondag_keyboard_came_in(lent); });
@@ -309,12 +406,10 @@ namespace {
 // be a stop that the user cannot see, between the page and the year field.
 void CanvasNotATabStop(QWindow *window)
 {
-    const val document = val::global("document");
-    const val container = document.call<val>("querySelector", std::string("#qt-shadow-container"));
-    if (container.isNull() || container["shadowRoot"].isNull())
+    const val root = QtShadowRoot();
+    if (root.isNull())
         return;
-    val canvas = container["shadowRoot"].call<val>("querySelector",
-                                                   "#qt-window-" + std::to_string(window->winId()) + " canvas");
+    val canvas = root.call<val>("querySelector", "#qt-window-" + std::to_string(window->winId()) + " canvas");
     if (!canvas.isNull())
         canvas.set("tabIndex", -1);
 }
@@ -417,13 +512,18 @@ private:
 };
 
 // Qt's elements for screen readers are read, not Tab stops: the window is the page's one stop,
-// and Shift+Tab from its first control leaves the page rather than landing on them.
-void ScreenReaderElementsNoTabStops()
+// and Shift+Tab from its first control leaves the page rather than landing on them. Each
+// window is a program's, whose keys are its own: a screen reader passes them all on there,
+// as it does to a desktop program, rather than reading the page with the arrow keys.
+void ScreenReaderElementsOfAProgram()
 {
-    const val container = val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    if (container.isNull() || container["shadowRoot"].isNull())
+    const val root = QtShadowRoot();
+    if (root.isNull())
         return;
-    const val elements = container["shadowRoot"].call<val>(
+    const val windows = root.call<val>("querySelectorAll", std::string(".qt-window-a11y-container"));
+    for (int i = 0, count = windows["length"].as<int>(); i < count; ++i)
+        windows[i].call<void>("setAttribute", std::string("role"), std::string("application"));
+    const val elements = root.call<val>(
         "querySelectorAll", std::string(".qt-window-a11y-container button, .qt-window-a11y-container input, "
                                         ".qt-window-a11y-container textarea"));
     for (int i = 0, count = elements["length"].as<int>(); i < count; ++i)
@@ -442,7 +542,7 @@ public:
         if (event->type() == QEvent::Show)
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 Announce(box, box->windowTitle() + QLatin1Char('\n') + box->text());
-                QTimer::singleShot(0, box, ScreenReaderElementsNoTabStops);
+                QTimer::singleShot(0, box, ScreenReaderElementsOfAProgram);
             }
         return false;
     }
@@ -461,10 +561,10 @@ public:
     {
         if (event->type() != QEvent::Show || !watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
             return false;
-        const val container = val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-        if (!container.isNull() && !container["shadowRoot"].isNull()) {
-            const val buttons = container["shadowRoot"].call<val>(
-                "querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
+        const val root = QtShadowRoot();
+        if (!root.isNull()) {
+            const val buttons = root.call<val>("querySelectorAll",
+                                               std::string("button.hidden-visually-read-by-screen-reader"));
             if (buttons["length"].as<int>() > 0)
                 buttons[0].call<void>("click");
         }
@@ -477,7 +577,7 @@ public:
                 QAccessibleEvent event(widget, QAccessible::ObjectShow);
                 QAccessible::updateAccessibility(&event);
             }
-        ScreenReaderElementsNoTabStops();
+        ScreenReaderElementsOfAProgram();
         // The output area's element would learn of lines added to the area only when the area
         // next gets the focus: it is told of every change, so that a screen reader's review
         // reads the answer as it is.
@@ -526,6 +626,8 @@ void AfterConnecting()
         QObject::connect(screen, &QScreen::geometryChanged, qApp, KeepInViewSoon);
     QtTextInput();
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, KeyboardFor);
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp,
+                     [](QObject *focus) { FocusWhereScreenReadersLook(focus); });
     qApp->installEventFilter(new TTabOrderOfThePage(qApp));
     WatchTheKeyboardComeIn();
     // The page's event loop never returns from exec(): closing the window ends the program

@@ -62,6 +62,14 @@ class Tree:
         page.check(len(found) == 1, f"{len(found)} text fields named {name!r} in the tree")
         return found[0].split("\n")
 
+    def focused(self):
+        """The (role, name) of each element with the page's focus, which a screen reader names
+        (the page itself has it too)."""
+        def focused(node):
+            return any(prop["name"] == "focused" and prop["value"].get("value") for prop in node.get("properties", []))
+        return [(value(node, "role"), value(node, "name")) for node in self.nodes
+                if focused(node) and value(node, "role") != "RootWebArea"]
+
     def named(self, role):
         return [value(node, "name") for node in self.nodes if value(node, "role") == role]
 
@@ -130,6 +138,8 @@ def test(folder, shots):
             p.keys(key, alt=True)
             if box:
                 p.wait_for_box(*box)
+                page.wait_for(lambda: Tree(p).focused() == [("button", "OK")],
+                              f"the box's OK named as it has the focus (focused: {Tree(p).focused()})", 10)
             # New text nodes with those lines: read out again, even where the text is the same.
             before, lines = page.wait_for(lambda: announced_anew(p, expected, before),
                                 f"{text!r} Alt+{key.upper()}: {expected} announced anew "
@@ -145,6 +155,21 @@ def test(folder, shots):
                 report.append("textbox Uitkomst holds: " + " | ".join(held))
             if box:
                 p.close_box("ENTER")
+        # Tab through the window from the year field, and back: the page's focus is on the
+        # element named as the control that has the keyboard, as a screen reader names it.
+        p.click(*page.EDIT1)
+        for key, control in [(None, ("textbox", "Jaar")), ("TAB", ("radio", "Gregoriaanse kalender")),
+                             ("TAB", ("button", "Berekenen paaszondag")), ("TAB", ("textbox", "Uitkomst")),
+                             ("TAB", ("button", "Aan pasen gerelateerde feestdagen")), ("SHIFT+TAB", ("textbox", "Uitkomst"))]:
+            if key == "SHIFT+TAB":
+                from selenium.webdriver.common.action_chains import ActionChains
+                from selenium.webdriver.common.keys import Keys
+                ActionChains(p.driver, duration=0).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            elif key:
+                p.keys(key)
+            page.wait_for(lambda: Tree(p).focused() == [control],
+                          f"after {key or 'a click'}: the focus named {control} (focused: {Tree(p).focused()})", 10)
+            report.append(f"focused after {key or 'a click on the year field'}: {control[0]} {control[1]}")
         os.makedirs(shots, exist_ok=True)
         with open(os.path.join(shots, "accessibility-tree.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(report) + "\n")
