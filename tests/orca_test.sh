@@ -186,12 +186,15 @@ xdotool type --delay 60 2025 # still in the Julian calendar
 after alt+b
 heard_once 'Paaszondag in het jaar 2025 is de 7de April.'
 
-# Tab names each control as it comes to it, with its role: from the year field through the
-# window, and on out of it, back to the page's own links or round to the year field.
-names=('Juliaanse kalender' 'Berekenen paaszondag' 'Uitkomst' 'Aan pasen gerelateerde feestdagen')
-if [ "$program" = --page ]; then names+=(Bronvermelding); else names+=(Jaar); fi
-for name in "${names[@]}"; do
-    after Tab
-    grep -q "^${name}[ :]" <<<"$said" || fail "Tab did not name '$name'; Orca said: $said"
+# Tab and the arrow keys name each control as they come to it, with its role: from the year
+# field through the window, and on out of it, back to the page's own links or round to the
+# year field.
+steps=('Tab Juliaanse kalender' 'Up Gregoriaanse kalender' 'Down Juliaanse kalender' 'Tab Berekenen paaszondag'
+    'Tab Uitkomst' 'Tab Aan pasen gerelateerde feestdagen')
+if [ "$program" = --page ]; then steps+=('Tab Bronvermelding'); else steps+=('Tab Jaar'); fi
+for step in "${steps[@]}"; do
+    after "${step%% *}"
+    name=${step#* }
+    grep -q "^${name}[ :.]" <<<"$said" || fail "${step%% *} did not name '$name'; Orca said: $said"
 done
-echo "PASS: Orca spoke each answer once, the error boxes, and the name of each control on Tab"
+echo "PASS: Orca spoke each answer once, the error boxes, and the name of each control on Tab and the arrows"

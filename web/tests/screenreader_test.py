@@ -70,6 +70,12 @@ class Tree:
         return [(value(node, "role"), value(node, "name")) for node in self.nodes
                 if focused(node) and value(node, "role") != "RootWebArea"]
 
+    def checked(self):
+        """The name of each radio button checked, as a screen reader reads its state."""
+        return [value(node, "name") for node in self.nodes if value(node, "role") == "radio"
+                and any(prop["name"] == "checked" and prop["value"].get("value") in (True, "true")
+                        for prop in node.get("properties", []))]
+
     def named(self, role):
         return [value(node, "name") for node in self.nodes if value(node, "role") == role]
 
@@ -155,21 +161,30 @@ def test(folder, shots):
                 report.append("textbox Uitkomst holds: " + " | ".join(held))
             if box:
                 p.close_box("ENTER")
-        # Tab through the window from the year field, and back: the page's focus is on the
-        # element named as the control that has the keyboard, as a screen reader names it.
+        # Tab through the window from the year field, and back, the arrow keys on the calendars:
+        # the page's focus is on the element named as the control that has the keyboard, as a
+        # screen reader names it, and the calendar chosen is the one checked.
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
         p.click(*page.EDIT1)
-        for key, control in [(None, ("textbox", "Jaar")), ("TAB", ("radio", "Gregoriaanse kalender")),
-                             ("TAB", ("button", "Berekenen paaszondag")), ("TAB", ("textbox", "Uitkomst")),
-                             ("TAB", ("button", "Aan pasen gerelateerde feestdagen")), ("SHIFT+TAB", ("textbox", "Uitkomst"))]:
+        for key, control, checked in [
+                (None, ("textbox", "Jaar"), "Gregoriaanse kalender"),
+                ("TAB", ("radio", "Gregoriaanse kalender"), "Gregoriaanse kalender"),
+                ("DOWN", ("radio", "Juliaanse kalender"), "Juliaanse kalender"),
+                ("UP", ("radio", "Gregoriaanse kalender"), "Gregoriaanse kalender"),
+                ("TAB", ("button", "Berekenen paaszondag"), "Gregoriaanse kalender"),
+                ("TAB", ("textbox", "Uitkomst"), "Gregoriaanse kalender"),
+                ("TAB", ("button", "Aan pasen gerelateerde feestdagen"), "Gregoriaanse kalender"),
+                ("SHIFT+TAB", ("textbox", "Uitkomst"), "Gregoriaanse kalender")]:
             if key == "SHIFT+TAB":
-                from selenium.webdriver.common.action_chains import ActionChains
-                from selenium.webdriver.common.keys import Keys
                 ActionChains(p.driver, duration=0).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
             elif key:
                 p.keys(key)
-            page.wait_for(lambda: Tree(p).focused() == [control],
-                          f"after {key or 'a click'}: the focus named {control} (focused: {Tree(p).focused()})", 10)
-            report.append(f"focused after {key or 'a click on the year field'}: {control[0]} {control[1]}")
+            page.wait_for(lambda: Tree(p).focused() == [control] and Tree(p).checked() == [checked],
+                          f"after {key or 'a click'}: the focus named {control} and {checked!r} checked "
+                          f"(focused: {Tree(p).focused()}, checked: {Tree(p).checked()})", 10)
+            report.append(f"focused after {key or 'a click on the year field'}: {control[0]} {control[1]}; "
+                          f"checked: {checked}")
         os.makedirs(shots, exist_ok=True)
         with open(os.path.join(shots, "accessibility-tree.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(report) + "\n")
