@@ -347,8 +347,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_keyboard_came_in(int lent)
     KeyboardToTheFirstControl();
 }
 
-// Called by the page as Qt takes the page's focus back to the element it takes typing from, from
-// one of its own, without telling: it goes on to the control's element, as above.
+// Called by the page as Qt moves the page's focus from one of its elements back to its text
+// input while its own focus stays (as a box opens): the focus goes on to the control's element.
 extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_qt_took_the_keyboard()
 {
     FocusWhereScreenReadersLook(QGuiApplication::focusObject());
@@ -359,8 +359,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void paaszondag_qt_took_the_keyboard()
 // the page lost it (the browser's window activated) or comes for the first time; not where a Tab
 // brought it, in the page or from the browser's toolbar, which lands elsewhere. Also where Qt
 // takes it from one of its elements back to its own. Told once the event is over, as Qt may be
-// what moved it. (JavaScript, which clang-format would lay out as
-// C++.)
+// what moved it. (JavaScript, which clang-format would lay out as C++.)
 // clang-format off
 EM_JS(void, WatchTheKeyboardComeIn, (), {
     var screen = document.getElementById('screen');
@@ -579,9 +578,6 @@ public:
                 QAccessible::updateAccessibility(&event);
             }
         ScreenReaderElementsOfAProgram();
-        // The output area's element would learn of lines added to the area only when the area
-        // next gets the focus: it is told of every change, so that a screen reader's review
-        // reads the answer as it is.
         // Qt writes a radio button's state into its element as an attribute, which a browser
         // reads as checked whatever it says: the element is told the state itself, as it changes.
         for (QRadioButton *radio : window->findChildren<QRadioButton *>()) {
@@ -593,6 +589,9 @@ public:
             tell();
             connect(radio, &QAbstractButton::toggled, radio, tell);
         }
+        // The output area's element would learn of lines added to the area only when the area
+        // next gets the focus: it is told of every change, so that a screen reader's review
+        // reads the answer as it is.
         for (QPlainTextEdit *area : window->findChildren<QPlainTextEdit *>())
             connect(area, &QPlainTextEdit::textChanged, area, [area] {
                 QAccessibleTextUpdateEvent event(area, 0, QString(), QString());
