@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QStringList>
@@ -578,17 +577,6 @@ public:
                 QAccessible::updateAccessibility(&event);
             }
         ScreenReaderElementsOfAProgram();
-        // Qt writes a radio button's state into its element as an attribute, which a browser
-        // reads as checked whatever it says: the element is told the state itself, as it changes.
-        for (QRadioButton *radio : window->findChildren<QRadioButton *>()) {
-            const auto tell = [radio] {
-                val element = ScreenReaderElementOf(radio);
-                if (!element.isNull())
-                    element.set("checked", radio->isChecked());
-            };
-            tell();
-            connect(radio, &QAbstractButton::toggled, radio, tell);
-        }
         // The output area's element would learn of lines added to the area only when the area
         // next gets the focus: it is told of every change, so that a screen reader's review
         // reads the answer as it is.

@@ -449,13 +449,13 @@ class Page:
             self.type(text)
 
     # What the user does.
-    def keys(self, *keys, alt=False, ctrl=False):
+    def keys(self, *keys, alt=False, ctrl=False, shift=False):
         """Presses each key in turn (a character, or a name of selenium's Keys: 'F1'),
-        with Alt or Ctrl held."""
+        with Alt, Ctrl or Shift held."""
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
         chain = ActionChains(self.driver, duration=0)
-        held = [key for key, on in ((Keys.ALT, alt), (Keys.CONTROL, ctrl)) if on]
+        held = [key for key, on in ((Keys.ALT, alt), (Keys.CONTROL, ctrl), (Keys.SHIFT, shift)) if on]
         for key in held:
             chain.key_down(key)
         for key in keys:

@@ -164,8 +164,6 @@ def test(folder, shots):
         # Tab through the window from the year field, and back, the arrow keys on the calendars:
         # the page's focus is on the element named as the control that has the keyboard, as a
         # screen reader names it, and the calendar chosen is the one checked.
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.keys import Keys
         p.click(*page.EDIT1)
         for key, control, checked in [
                 (None, ("textbox", "Jaar"), "Gregoriaanse kalender"),
@@ -176,10 +174,8 @@ def test(folder, shots):
                 ("TAB", ("textbox", "Uitkomst"), "Gregoriaanse kalender"),
                 ("TAB", ("button", "Aan pasen gerelateerde feestdagen"), "Gregoriaanse kalender"),
                 ("SHIFT+TAB", ("textbox", "Uitkomst"), "Gregoriaanse kalender")]:
-            if key == "SHIFT+TAB":
-                ActionChains(p.driver, duration=0).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-            elif key:
-                p.keys(key)
+            if key:
+                p.keys(key.removeprefix("SHIFT+"), shift=key.startswith("SHIFT+"))
             page.wait_for(lambda: Tree(p).focused() == [control] and Tree(p).checked() == [checked],
                           f"after {key or 'a click'}: the focus named {control} and {checked!r} checked "
                           f"(focused: {Tree(p).focused()}, checked: {Tree(p).checked()})", 10)
