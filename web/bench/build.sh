@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the web page and its baseline, the empty window (web/bench/bare_window.cmake), into
-# build-web-NAME, configured as web/build configures build-web, with LINK-FLAGS added to
-# both; on Debian 13, or in the Debian 13 root, where the folder stays for web/bench/run.sh.
+# Builds the web page and its baselines, the empty window and the floor
+# (web/bench/bare_window.cmake), into build-web-NAME, configured as web/build configures
+# build-web, with LINK-FLAGS added to all three; on Debian 13, or in the Debian 13 root, where
+# the folder stays for web/bench/run.sh.
 # usage: bash web/bench/build.sh NAME [LINK-FLAGS]
 # shellcheck source=tools/common.sh
 source "$(dirname "$0")/../../tools/common.sh"
@@ -34,8 +35,10 @@ configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DJPEG_INCLUDE_DIR="$web_prefix/include" -DJPEG_LIBRARY="$web_prefix/lib/libjpeg.a" \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root=. -ffile-prefix-map=$dir=build" \
     -DPAASZONDAG_BENCHMARKS=ON -DPAASZONDAG_WEB_BENCH_LINK_FLAGS="$link_flags"
-# Each page as a release, as web/build makes one: the program's, and the empty window's.
+# Each page as a release, as web/build makes one: the program's, the empty window's, the floor's.
 python3 "$root/web/release.py" "$dir" "$dir/site" "$dir/served-as.json"
-python3 "$root/web/release.py" "$dir" "$dir/site-bare" "$dir/served-bare.json" bare_window
+for baseline in bare floor; do
+    python3 "$root/web/release.py" "$dir" "$dir/site-$baseline" "$dir/served-$baseline.json" "${baseline}_window"
+done
 echo "$want" >"$dir/bench-key"
 echo "== build-web-$name: Qt in $web_prefix, link flags added: ${link_flags:-none}"

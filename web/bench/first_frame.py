@@ -4,7 +4,8 @@
 """First frame and peak memory of web pages in headless Chromium, pages alternating.
 
 usage: python3 first_frame.py RUNS CHROMIUM TOP PAGE...
-PAGE is a path under TOP, which is served on 127.0.0.1. Each run is a fresh Chromium with a
+PAGE is a path under TOP, which is served on 127.0.0.1; pages come in threes, each build's
+program, empty window and floor. Each run is a fresh Chromium with a
 fresh profile, driven over its DevTools pipe. First frame: from navigation (the page's time
 origin) to the first animation frame after Qt first draws into a window's canvas. Peak
 memory: the renderer's peak resident set (VmHWM) and the JS heap (Performance.getMetrics),
@@ -288,11 +289,15 @@ def main():
         print(f'ratio {a}/{b}  first frame {medians[a]["frame"] / medians[b]["frame"]:.3f}'
               f'  peak RSS {medians[a]["rss"] / medians[b]["rss"]:.3f}'
               f'  JS heap {medians[a]["heap"] / medians[b]["heap"]:.3f}')
-    # Pages come in pairs, the program's then its baseline's; each pair against the first.
-    for i in range(0, len(pages) - 1, 2):
-        ratio(pages[i], pages[i + 1])
-    for i in range(2, len(pages)):
-        ratio(pages[i], pages[i % 2])
+    # Pages come in threes, the program's, the empty window's, the floor's; the program against
+    # both, the floor against the empty window; then each build's against the first's.
+    for i in range(0, len(pages) - 2, 3):
+        program, empty, floor = pages[i:i + 3]
+        ratio(program, empty)
+        ratio(program, floor)
+        ratio(floor, empty)
+    for i in range(3, len(pages)):
+        ratio(pages[i], pages[i % 3])
     for page in pages:
         windows = results[page][-1]['windows']
         print(f'{page:{width}}  windows at start, after F1, after Escape, after year 0 and Alt+B: '

@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Time to the first painted window, as a visitor meets it: the page and the empty window,
-each a release (web/release.py) served alike by nginx with the page's configuration
-(web/serve.py), at two lines of Chromium's own throttling. For each: the first visit (a fresh
-profile), the second with the same line, and the second with the network off (nginx stopped,
-so that only what the browser and the service worker kept is there). Rounds alternate the
-pages and the lines; medians, min–max and the page's ratio to the empty window.
+"""Time to the first painted window, as a visitor meets it: the page, the empty window and
+the floor (the program's window in plain Qt code), each a release (web/release.py) served
+alike by nginx with the page's configuration (web/serve.py), at two lines of Chromium's own
+throttling. For each: the first visit (a fresh profile), the second with the same line, and
+the second with the network off (nginx stopped, so that only what the browser and the service
+worker kept is there). Rounds alternate the pages and the lines; medians, min–max and the
+page's ratios to the empty window and the floor.
 
-usage: load_time.py RUNS BUILD-WEB-NAME   (with site/ and site-bare/ from web/bench/build.sh)"""
+usage: load_time.py RUNS BUILD-WEB-NAME
+(with site/, site-bare/ and site-floor/ from web/bench/build.sh)"""
 
 import contextlib
 import os
@@ -57,7 +59,7 @@ def one_round(build, release, line):
 
 def main():
     runs, build = int(sys.argv[1]), sys.argv[2]
-    releases = [('page', 'site'), ('empty window', 'site-bare')]
+    releases = [('page', 'site'), ('empty window', 'site-bare'), ('floor', 'site-floor')]
     results = {(r, l[0], v): [] for r, _ in releases for l in LINES for v in VISITS}
     for number in range(runs + 1):
         for line in LINES if number % 2 else reversed(LINES):
@@ -68,15 +70,17 @@ def main():
                     for visit, seconds in zip(VISITS, times):
                         results[(name, line[0], visit)].append(seconds)
                 print(f'round {number}: {name}, {line[0]}: ' + ', '.join(f'{t:.3f} s' for t in times), flush=True)
-    print(f'\n{runs} rounds, medians (min–max) in seconds; the page against the empty window')
-    print('| line | visit | page | empty window | page ÷ empty |')
-    print('|---|---|---|---|---|')
+    def cell(times):
+        return f'{statistics.median(times):.3f} ({min(times):.3f}–{max(times):.3f})'
+    print(f'\n{runs} rounds, medians (min–max) in seconds; the page against the empty window and the floor')
+    print('| line | visit | page | empty window | floor | page ÷ empty | page ÷ floor |')
+    print('|---|---|---|---|---|---|---|')
     for line in LINES:
         for visit in VISITS:
-            a, b = results[('page', line[0], visit)], results[('empty window', line[0], visit)]
-            print(f'| {line[0]} | {visit} | {statistics.median(a):.3f} ({min(a):.3f}–{max(a):.3f}) | '
-                  f'{statistics.median(b):.3f} ({min(b):.3f}–{max(b):.3f}) | '
-                  f'{statistics.median(a) / statistics.median(b):.3f} |')
+            a, b, c = (results[(name, line[0], visit)] for name, _ in releases)
+            print(f'| {line[0]} | {visit} | {cell(a)} | {cell(b)} | {cell(c)} | '
+                  f'{statistics.median(a) / statistics.median(b):.3f} | '
+                  f'{statistics.median(a) / statistics.median(c):.3f} |')
 
 
 if __name__ == '__main__':

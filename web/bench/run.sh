@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Paaszondag developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sizes, first frame and peak memory of the web page and of its baseline, the empty window,
-# for each build-web-NAME that web/bench/build.sh made; on Debian 13, or in its root. Sizes:
-# each file the page loads, raw, gzip -9 and brotli -q 11. Then RUNS rounds of Debian's
-# headless Chromium over every page in turn (web/bench/first_frame.py). With --load, then
+# Sizes, first frame and peak memory of the web page and of its baselines, the empty window
+# and the floor, for each build-web-NAME that web/bench/build.sh made; on Debian 13, or in its
+# root. Sizes: each file the page loads, raw, gzip -9 and brotli -q 11. Then RUNS rounds of
+# Debian's headless Chromium over every page in turn (web/bench/first_frame.py). With --load, then
 # RUNS rounds of the load as a visitor meets it, each page served by nginx, on two lines,
 # first and second visit (web/bench/load_time.py).
 # usage: bash web/bench/run.sh [--load] RUNS NAME...
@@ -42,7 +42,7 @@ size_row() {
 for name in "$@"; do
     dir="$root/build-web-$name"
     [ -f "$dir/bare_window.html" ] || { echo "run.sh: no $dir; run bash web/bench/build.sh $name" >&2; exit 1; }
-    for file in "$dir"/{paaszondag,bare_window}.{html,js,wasm} "$dir"/{qtloader.js,start.js,paaszondag.png}; do
+    for file in "$dir"/{paaszondag,bare_window,floor_window}.{html,js,wasm} "$dir"/{qtloader.js,start.js,paaszondag.png}; do
         [ "$(jobs -rp | wc -l)" -lt 6 ] || wait -n
         measure "$file" &
     done
@@ -52,14 +52,14 @@ echo "== Sizes in bytes: raw, gzip -9, brotli -q 11"
 pages=()
 for name in "$@"; do
     dir="$root/build-web-$name"
-    for program in paaszondag bare_window; do
+    for program in paaszondag bare_window floor_window; do
         size_row "$name/$program.wasm" "$dir/$program.wasm"
         size_row "$name/$program.js" "$dir/$program.js"
         size_row "$name/$program, all it loads" "$dir/$program".{html,js,wasm} \
             "$dir"/{qtloader.js,start.js,paaszondag.png}
         # Each as a release, as web/release.py makes one (build.sh).
         release=site
-        [ "$program" = paaszondag ] || release=site-bare
+        [ "$program" = paaszondag ] || release=site-${program%_window}
         pages+=("build-web-$name/$release/index.html")
     done
 done
