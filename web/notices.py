@@ -55,6 +55,8 @@ OUR_QT_PATCHES = {
     'web/qtbase-accessible-values.patch': 'so that the elements there for text fields hold their text, '
                                           'the output area\'s all of its lines',
     'web/qtbase-canvas-after-zoom.patch': 'so that a window is drawn whole after a zoom',
+    'web/qtbase-without-fixed-font.patch': 'so that it brings DejaVu Sans without DejaVu Sans Mono, '
+                                           'which nothing here uses',
 }
 JS = 'paaszondag.js'
 
