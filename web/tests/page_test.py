@@ -3,9 +3,9 @@
 
 """The page itself: its title, every request it makes going to the origin it came from
 (none to another, whatever the user does), the Content-Security-Policy it holds to with no
-refusal, the title bars in the font the page brought, and screenshots of the window on a
-desktop-sized page, at one CSS pixel to Qt's, and on a telephone, scaled to fit it, where the
-user may zoom.
+refusal, the title bars in the font the page brought, letters that font lacks drawn in Qt's
+fallback font, and screenshots of the window on a desktop-sized page, at one CSS pixel to
+Qt's, and on a telephone, scaled to fit it, where the user may zoom.
 usage: page_test.py PAGE FOLDER-FOR-THE-SCREENSHOTS"""
 
 import json
@@ -53,6 +53,32 @@ def use(p):
     p.click(*page.IMAGE2)
     page.wait_for(p.boxes, "the information box")
     p.close_box("click")
+
+
+# Letters the window's Liberation Sans lacks and Qt's DejaVu Sans has (Cyrillic, a rupee sign,
+# archaic Greek), and letters of no font here (Thai, Ethiopic, Hiragana), drawn as empty boxes.
+FALLBACK = "\u0514\u20b9\u0370"
+NO_FONT = "\u0e01\u1200\u3042"
+
+
+def fallback_drawn(p, shots):
+    """A text the page's own font lacks, typed into the year field, is drawn in Qt's fallback
+    font: the field, without its caret, does not look as it does with letters of no font."""
+    crops = []
+    for name, text in (("fallback", FALLBACK), ("no-font", NO_FONT)):
+        p.set_year(text)
+        page.wait_for(lambda: p.year_field() == text, f"the year field holding {text!r}", 10)
+        p.keys("TAB")
+        shot = os.path.join(shots, f"year-{name}.png")
+        p.save_client_area(shot)
+        subprocess.run(["convert", shot, "-crop", "97x32+16+32", "+repage", shot], check=True)
+        crops.append(shot)
+    differ = subprocess.run(["compare", "-metric", "AE", *crops, "null:"], capture_output=True, text=True)
+    pixels = int(float(differ.stderr.split()[0]))
+    page.check(pixels > 50, f"{FALLBACK!r} in the year field is drawn as {NO_FONT!r} is, letters of no font "
+                            f"({pixels} pixels differ): the page has no fallback font ({', '.join(crops)})")
+    print(f"{FALLBACK!r} in the year field drawn in the fallback font: {pixels} pixels differ from "
+          f"{NO_FONT!r} ({', '.join(crops)})")
 
 
 def requests(p, origin):
@@ -113,6 +139,8 @@ def test(folder, shots):
         shot = os.path.join(shots, "window.png")
         p.js(page.SCREEN + "return screen().querySelector('.qt-window')").screenshot(shot)
         drawn_whole(p, os.path.join(shots, "client.png"))
+        fallback_drawn(p, shots)
+        p.set_year("")
         use(p)
         urls = requests(p, origin)
         policy = p.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]')?.content")
