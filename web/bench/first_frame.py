@@ -5,15 +5,14 @@
 
 usage: python3 first_frame.py RUNS CHROMIUM TOP PAGE...
 PAGE is a path under TOP, which is served on 127.0.0.1; pages come in threes, each build's
-program, empty window and floor. Each run is a fresh Chromium with a
-fresh profile, driven over its DevTools pipe. First frame: from navigation (the page's time
-origin) to the first animation frame after Qt first draws into a window's canvas. Peak
-memory: the renderer's peak resident set (VmHWM) and the JS heap (Performance.getMetrics),
-read once the window has been drawn and the page has idled for a second. After the last run
-of each page it presses F1, then Escape, then types 0 into the year field and presses
-Alt+B, and reports which of Qt's windows the page shows
-(the information box is modal, in exec()), with screenshots beside the page, PAGE-start.png
-PAGE-f1.png and PAGE-year0.png.
+program, empty window and floor. Each run is a fresh Chromium with a fresh profile, driven
+over its DevTools pipe. First frame: from navigation (the page's time origin) to the first
+animation frame after Qt first draws into a window's canvas. Peak memory: the renderer's peak
+resident set (VmHWM) and the JS heap (Performance.getMetrics), read once the window has been
+drawn and the page has idled for a second. After the last run of each page it presses F1, then
+Escape, then types 0 into the year field and presses Alt+B, and reports which of Qt's windows
+the page shows (the information box is modal, in exec()), with screenshots beside the page,
+PAGE-start.png PAGE-f1.png and PAGE-year0.png.
 """
 
 import base64

@@ -70,6 +70,7 @@ def main():
                     for visit, seconds in zip(VISITS, times):
                         results[(name, line[0], visit)].append(seconds)
                 print(f'round {number}: {name}, {line[0]}: ' + ', '.join(f'{t:.3f} s' for t in times), flush=True)
+
     def cell(times):
         return f'{statistics.median(times):.3f} ({min(times):.3f}–{max(times):.3f})'
     print(f'\n{runs} rounds, medians (min–max) in seconds; the page against the empty window and the floor')

@@ -5,9 +5,9 @@
 # Sizes, first frame and peak memory of the web page and of its baselines, the empty window
 # and the floor, for each build-web-NAME that web/bench/build.sh made; on Debian 13, or in its
 # root. Sizes: each file the page loads, raw, gzip -9 and brotli -q 11. Then RUNS rounds of
-# Debian's headless Chromium over every page in turn (web/bench/first_frame.py). With --load, then
-# RUNS rounds of the load as a visitor meets it, each page served by nginx, on two lines,
-# first and second visit (web/bench/load_time.py).
+# Debian's headless Chromium over every page in turn (web/bench/first_frame.py). With --load,
+# then RUNS rounds of the load as a visitor meets it, each page served by nginx, on two
+# lines, first and second visit (web/bench/load_time.py).
 # usage: bash web/bench/run.sh [--load] RUNS NAME...
 # shellcheck source=tools/common.sh
 source "$(dirname "$0")/../../tools/common.sh"
