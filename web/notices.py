@@ -53,7 +53,8 @@ OUR_QT_PATCHES = {
     'web/qtbase-accessible-elements-anew.patch': 'so that a box\'s elements there are its own, not '
                                                  'those of a box before it',
     'web/qtbase-accessible-values.patch': 'so that the elements there for text fields hold their text, '
-                                          'the output area\'s all of its lines',
+                                          'the output area\'s all of its lines, and those for radio buttons '
+                                          'and check boxes their real state',
     'web/qtbase-canvas-after-zoom.patch': 'so that a window is drawn whole after a zoom',
     'web/qtbase-without-fixed-font.patch': 'so that it brings DejaVu Sans without DejaVu Sans Mono, '
                                            'which nothing here uses',
